@@ -1,0 +1,44 @@
+# One library per layer folder: every .cpp in the folder (not in sub-folders) belongs to it.
+# A folder without sources yet becomes an interface library, so the layering is already in place.
+function(tkz_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+  set(deps ${ARGN})
+  list(TRANSFORM deps PREPEND tkz_)
+  if(sources)
+    add_library(tkz_${name} STATIC ${sources})
+    target_include_directories(tkz_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(tkz_${name} PUBLIC ${deps})
+  else()
+    add_library(tkz_${name} INTERFACE)
+    target_include_directories(tkz_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(tkz_${name} INTERFACE ${deps})
+  endif()
+endfunction()
+
+# One GoogleTest program per tested folder: tests/<folder>/*.cpp.
+# Tests of the core layers carry the label "core" (the sanitizer build runs those).
+function(tkz_test_folder folder)
+  cmake_parse_arguments(T "CORE;QT" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" tname "${folder}")
+  set(exe tkz_${tname}_tests)
+  add_executable(${exe} ${sources})
+  target_link_libraries(${exe} PRIVATE ${T_LIBS} GTest::gtest)
+  if(NOT T_QT)
+    target_link_libraries(${exe} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${exe} PRIVATE
+    TKZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TKZ_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    TKZ_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  set(labels ${tname})
+  if(T_CORE)
+    list(APPEND labels core)
+  endif()
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${labels}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TKZ_LAUNCH=record:${CMAKE_BINARY_DIR}/launch-record.txt")
+endfunction()
