@@ -6,20 +6,34 @@
 
 namespace tkz {
 
-double ftn(double a) { return checked(std::tan(a / kDegPerRad), "tangente fuori campo"); }
-double fsn(double a) { return std::sin(a / kDegPerRad); }
-double fcs(double a) { return std::cos(a / kDegPerRad); }
-double fat(double x) { return std::atan(x) * kDegPerRad; }
+double ftn(double a) {
+    return checked(std::tan(a / kDegPerRad), "tangente fuori campo");
+}
+double fsn(double a) {
+    return std::sin(a / kDegPerRad);
+}
+double fcs(double a) {
+    return std::cos(a / kDegPerRad);
+}
+double fat(double x) {
+    return std::atan(x) * kDegPerRad;
+}
 
 static double arcsineRad(double x) {
     if (!(std::fabs(x) < 1.0)) throw CalcError("arcoseno o arcocoseno fuori campo");
     return std::atan(x / std::sqrt(1.0 - x * x));
 }
 
-double fas(double x) { return arcsineRad(x) * kDegPerRad; }
-double fac(double x) { return (kHalfPi - arcsineRad(x)) * kDegPerRad; }
+double fas(double x) {
+    return arcsineRad(x) * kDegPerRad;
+}
+double fac(double x) {
+    return (kHalfPi - arcsineRad(x)) * kDegPerRad;
+}
 
-double fnv(double a) { return ftn(a) - a / kDegPerRad; }
+double fnv(double a) {
+    return ftn(a) - a / kDegPerRad;
+}
 
 double sAlfa(double q) {
     // The literal grid cannot resolve tiny angles (their involute is 0 in double) and
@@ -30,7 +44,10 @@ double sAlfa(double q) {
     do {
         for (int i = 0; i < 100; ++i) {
             alpha += step;
-            if (q < fnv(alpha)) break;
+            // 90 degrees is the pole of the involute. With the suite's degree constant,
+            // tan(90/57.2957795130823) is a huge negative number, so without this stop the
+            // search walks past the pole and any angle above 80 came back as 90.
+            if (alpha >= 90.0 || q < fnv(alpha)) break;
         }
         alpha -= step;
         step /= 10.0;

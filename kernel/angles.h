@@ -17,8 +17,9 @@ double fas(double x);         // arcsine through the arctangent, degrees; |x| >=
 double fac(double x);         // arccosine through the arctangent, degrees; |x| >= 1 is a CalcError
 double fnv(double alphaDeg);  // involute tan(a) - a, radians
 
-// The angle (degrees) whose involute is q: grid search refined to 1E-14 degree,
-// capped at 90. q <= 0 gives 0.
+// The angle (degrees) whose involute is q: grid search refined to 1E-14 degree that never
+// steps onto or past 90 (the pole), so a huge q gives the last grid angle below 90.
+// q <= 0 gives 0.
 double sAlfa(double q);
 
 }  // namespace tkz
