@@ -1,0 +1,89 @@
+#include "formats/indur_file.h"
+
+#include <system_error>
+
+#include "formats/file_lookup.h"
+#include "formats/seqfile.h"
+
+namespace tkz {
+
+IndurFile indurFromCaseDepth(const CaseDepth& depth, const std::string& runLabel) {
+    IndurFile f;
+    f.H = depth.value;
+    f.T[1] = depth.heading[1];
+    f.T[2] = depth.heading[2];
+    f.T[3] = depth.note;
+    f.T[4] = depth.note;
+    f.runLabel = runLabel;
+    f.levels = depth.levels;
+    f.gearSelector = depth.gearSelector;
+    return f;
+}
+
+namespace {
+
+SeqWriter indurWriter(const IndurFile& f) {
+    SeqWriter w;
+    for (double h : f.H) w.record().d(h);
+    for (const std::string& t : f.T) w.record().s(t);
+    w.record().s(f.runLabel).i(f.levels).i(f.gearSelector);
+    return w;
+}
+
+}  // namespace
+
+std::string indurBytes(const IndurFile& file) {
+    return indurWriter(file).bytes();
+}
+
+void writeIndur(const std::filesystem::path& path, const IndurFile& file) {
+    indurWriter(file).commit(path);
+}
+
+void writeIndurFiles(const std::filesystem::path& folder, const CaseDepth& depth,
+                     const std::string& runLabel) {
+    const IndurFile f = indurFromCaseDepth(depth, runLabel);
+    writeIndur(folder / kIndur1FileName, f);
+    writeIndur(folder / kIndur2FileName, f);
+}
+
+IndurFile readIndur(const std::filesystem::path& path) {
+    SeqReader r = SeqReader::open(path);
+    IndurFile f;
+    for (double& h : f.H) h = r.readDouble();
+    for (std::string& t : f.T) t = r.readText();
+    f.runLabel = r.readText();
+    f.levels = r.readInt16();
+    f.gearSelector = r.readInt16();
+    return f;
+}
+
+std::string deleteIndurFiles(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::string problems;
+    const auto note = [&](const fs::path& p, const std::string& why) {
+        if (!problems.empty()) problems += "; ";
+        problems += p.string() + ": " + why;
+    };
+    for (const char* name : {kIndur1FileName, kIndur2FileName}) {
+        // Every case variant goes: a stale "indur1" must not outlive a new run label. The
+        // bound only guards against a file system that reports a removal it did not do.
+        for (int variant = 0; variant < 16; ++variant) {
+            const auto found = findFileNoCase(folder, name);
+            if (!found) break;
+            std::error_code ec;
+            if (fs::is_directory(fs::symlink_status(*found, ec))) {
+                note(*found, "is a folder, not a file");
+                break;
+            }
+            fs::remove(*found, ec);
+            if (ec) {
+                note(*found, ec.message());
+                break;
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace tkz

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Accepts the bytes of a failed golden-file test: copies every NAME.out under tests/data/golden
+# over NAME. Check each .out by hand (diff it against its golden) before running this.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+GOLDEN="$ROOT/tests/data/golden"
+found=0
+while IFS= read -r -d '' out; do
+  target="${out%.out}"
+  if [ -f "$target" ] && cmp -s "$out" "$target"; then
+    echo "unchanged ${target#"$ROOT"/}"
+  else
+    echo "accepted  ${target#"$ROOT"/}"
+    cp "$out" "$target"
+  fi
+  rm "$out"
+  found=1
+done < <(find "$GOLDEN" -name '*.out' -type f -print0)
+[ "$found" -eq 1 ] || echo "no .out files under ${GOLDEN#"$ROOT"/}"
