@@ -1,0 +1,16 @@
+#pragma once
+// Where the geometry files are: the folder TKZ_GEOMETRY_DIR names, else Corvuwd in the
+// user's home folder (the fixed geometry folder of the system the files come from, moved
+// to a system without drive letters). The files are file1, file2 and file3.
+#include <filesystem>
+
+namespace tkz {
+
+// The geometry folder. Throws FileError when neither TKZ_GEOMETRY_DIR nor HOME is set.
+std::filesystem::path geometryFolder();
+
+// The geometry file of the given number (1..3): folder / "file1" ...; the readers match the
+// name without regard to case. Throws std::out_of_range for another number.
+std::filesystem::path geometryFilePath(int number);
+
+}  // namespace tkz
