@@ -40,5 +40,5 @@ function(tkz_test_folder folder)
   endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "${labels}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TKZ_LAUNCH=record:${CMAKE_BINARY_DIR}/launch-record.txt")
+    ENVIRONMENT "TKZ_LAUNCH=record:${CMAKE_BINARY_DIR}/launch-record.txt")
 endfunction()

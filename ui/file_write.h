@@ -1,0 +1,12 @@
+#pragma once
+// Writes a whole file under a temporary name in the same folder and renames it into
+// place, so a failed write never leaves half a file.
+#include <string>
+#include <string_view>
+
+namespace tkz::ui {
+
+// False (and the old file untouched) when the file could not be written.
+bool writeFileAtomically(const std::string& path, std::string_view content);
+
+}  // namespace tkz::ui
