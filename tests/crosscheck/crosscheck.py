@@ -1455,6 +1455,8 @@ class Rating:
 
     # ------------------------------------------------------------ output
     def result(self):
+        # RH record 2 ends with RH vector P [11] and [12] as they stand after the run.
+        self.rec2[12], self.rec2[13] = self.P[11], self.P[12]
         return {
             "vectors": {
                 "q": self.q[1:16], "A": self.A[1:100], "B": self.B[1:100],

@@ -82,8 +82,8 @@ TEST(FactorLoading, VectorsAndCodes) {
         EXPECT_EQ(r.rhPrintCodes[k], k <= 4 ? 0 : 4);
         EXPECT_EQ(r.rfPrintCodes[k], k <= 4 ? 0 : 4);
     }
-    const double L[28] = {1500, 1400, 1550, 1450, 0,    0,    0,    0, 7, 7, 7, 7, 7, 7,
-                          7,    7,    0,    0,    0,    0,    7,    7, 7, 7, 13.2, 13.2, 17, 17};
+    const double L[28] = {1500, 1400, 1550, 1450, 0, 0, 0, 0, 7, 7, 7,    7,    7,  7,
+                          7,    7,    0,    0,    0, 0, 7, 7, 7, 7, 13.2, 13.2, 17, 17};
     for (int k = 1; k <= 28; ++k) EXPECT_EQ(r.rhL[k], L[k - 1]) << "rhL " << k;
     for (int k = 1; k <= 36; ++k) {
         double want = 7.0;

@@ -1,0 +1,124 @@
+// `tkz rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary]`: the whole rating of one case
+// without a window, on the code the workstation runs: run label, geometry, factor set, duty,
+// options and tools as the dialogues store them, the run over all levels, and the five result
+// files in the working folder (default: the current one).
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/json_output.h"
+#include "cli/rate_case.h"
+#include "cli/rate_run.h"
+#include "cli/toml_input.h"
+#include "engine/calc.h"
+#include "engine/summary.h"
+#include "engine/tool_refused.h"
+#include "formats/format_error.h"
+#include "formats/result_files.h"
+#include "kernel/checked.h"
+
+namespace tkz::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "usage: tkz rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary]";
+
+struct RateArgs {
+    fs::path caseFile;
+    fs::path workdir = ".";
+    fs::path jsonOut;
+    bool summary = false;
+};
+
+bool parseArgs(const std::vector<std::string>& args, RateArgs& out) {
+    bool haveCase = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--dir" || a == "--json") && i + 1 < args.size()) {
+            (a == "--dir" ? out.workdir : out.jsonOut) = args[++i];
+        } else if (a == "--summary") {
+            out.summary = true;
+        } else if (!a.empty() && a[0] != '-' && !haveCase) {
+            out.caseFile = a;
+            haveCase = true;
+        } else {
+            return false;
+        }
+    }
+    return haveCase;
+}
+
+int fail(int status, const std::string& message) {
+    std::cerr << "tkz rate: " << message << "\n";
+    return status;
+}
+
+int rate(const std::vector<std::string>& args) {
+    RateArgs a;
+    if (!parseArgs(args, a)) {
+        std::cerr << kUsage << "\n";
+        return kBadInput;
+    }
+    const std::string where = a.caseFile.string() + ": ";
+
+    PreparedRun run;
+    try {
+        const RateCase c = readRateCase(a.caseFile);
+        run = prepareRun(c, a.workdir);
+    } catch (const TomlInputError& e) {
+        return fail(kBadInput, where + e.what());
+    } catch (const SingleGearFile& e) {
+        return fail(kBadInput,
+                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
+    } catch (const PairNotDerivable& e) {
+        return fail(kCalcError,
+                    where + "the pair of the geometry file cannot be derived: " + e.what());
+    } catch (const FileError& e) {
+        return fail(kFileError, e.what());
+    } catch (const FormatError& e) {
+        return fail(kFileError, e.what());
+    }
+    for (const std::string& note : run.notes) std::cerr << "tkz rate: note: " << note << "\n";
+
+    RatingState& st = run.state;
+    try {
+        sCalc(st);
+    } catch (const ToolRefused& e) {
+        for (const std::string& line : toolRefusedLines(e.subject())) std::cerr << line << "\n";
+        return kToolRefused;
+    } catch (const CalcError& e) {
+        std::cerr << calcErrorText(st.pair) << "\n(" << e.what() << ")\n";
+        return kCalcError;
+    }
+
+    try {
+        sFiles(a.workdir, ResultFilesState{st.pair, st.duty, st.factors, st.options, st.tools,
+                                           st.results, run.label});
+        if (!a.jsonOut.empty()) writeRatingJson(a.jsonOut, st, run.label);
+    } catch (const FileError& e) {
+        return fail(kFileError, e.what());
+    } catch (const CalcError& e) {
+        std::cerr << calcErrorText(st.pair) << "\n(" << e.what() << ")\n";
+        return kCalcError;
+    }
+
+    if (a.summary) {
+        std::cout << summaryText(
+            screenSummary(st.pair, st.duty, st.options.methodCode, st.results, run.label));
+    } else {
+        std::cout << run.label.text << ": SUPPL, WXY, GEOCAR, RH, RF written in "
+                  << a.workdir.string() << "\n";
+    }
+    return kOk;
+}
+
+const Registrar registrar("rate",
+                          "rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary]   rate a case, "
+                          "write the result files",
+                          rate);
+
+}  // namespace
+}  // namespace tkz::cli

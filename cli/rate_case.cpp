@@ -1,0 +1,393 @@
+#include "cli/rate_case.h"
+
+#include <cmath>
+#include <set>
+#include <string_view>
+
+#include "cli/toml_input.h"
+#include "kernel/checked.h"
+#include "kernel/numtext.h"
+#include "model/duty_rules.h"
+
+namespace tkz::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The keys of one table of the case. Numbers and texts go through TomlFields (same readings
+// and messages as the other tkz commands); booleans, the level array and the keys that take
+// a number or a word are read here. finish() names any key never asked for.
+class CaseFields {
+public:
+    CaseFields(const toml::table& table, std::string prefix)
+        : fields_(table, std::move(prefix)), table_(table) {}
+
+    bool has(std::string_view key) const { return table_.contains(key); }
+    std::string path(std::string_view key) const { return fields_.path(key); }
+
+    double number(std::string_view key) {
+        used_.emplace(key);
+        return fields_.number(key);
+    }
+    std::optional<double> optionalNumber(std::string_view key) {
+        used_.emplace(key);
+        return fields_.optionalNumber(key);
+    }
+    std::string text(std::string_view key) {
+        used_.emplace(key);
+        return fields_.text(key);
+    }
+    std::string textOr(std::string_view key, std::string fallback) {
+        used_.emplace(key);
+        return fields_.textOr(key, std::move(fallback));
+    }
+    const toml::table* optionalTable(std::string_view key) {
+        used_.emplace(key);
+        return fields_.optionalTable(key);
+    }
+    const toml::table& table(std::string_view key) {
+        used_.emplace(key);
+        return fields_.table(key);
+    }
+    // A typed number rounded as its dialogue stores it; a value whose rounding overflows is
+    // refused here rather than failing the run.
+    double typed(std::string_view key, double (*round)(double)) {
+        const double v = number(key);
+        try {
+            return round(v);
+        } catch (const CalcError&) {
+            fail(key, "number out of range");
+        }
+    }
+    std::optional<double> optionalTyped(std::string_view key, double (*round)(double)) {
+        if (!has(key)) {
+            used_.emplace(key);
+            return std::nullopt;
+        }
+        return typed(key, round);
+    }
+    bool boolean(std::string_view key, bool fallback) {
+        const toml::node* n = node(key);
+        if (n == nullptr) return fallback;
+        if (const auto* b = n->as_boolean()) return b->get();
+        fail(key, "true or false expected");
+    }
+    const toml::node* node(std::string_view key) {
+        used_.emplace(key);
+        return table_.get(key);
+    }
+
+    [[noreturn]] void fail(std::string_view key, const std::string& problem) const {
+        fields_.fail(key, problem);
+    }
+
+    void finish() const {
+        for (auto&& [k, v] : table_) {
+            if (used_.find(k.str()) == used_.end()) fail(k.str(), "unknown key");
+        }
+    }
+
+private:
+    TomlFields fields_;
+    const toml::table& table_;
+    std::set<std::string, std::less<>> used_;
+};
+
+std::string indexText(std::size_t i) {
+    return "[" + numberText(static_cast<double>(i)).substr(1) + "]";
+}
+
+// A number that must be whole (a set number, an edition year).
+long long wholeNumber(CaseFields& t, std::string_view key) {
+    const double v = t.number(key);
+    if (v != std::floor(v) || std::fabs(v) > 1e9) t.fail(key, "a whole number expected");
+    return static_cast<long long>(v);
+}
+
+// Counts typed as numbers: the "integer" conversion, halves to even.
+int countOf(CaseFields& t, std::string_view key, int fallback) {
+    const auto v = t.optionalNumber(key);
+    if (!v) return fallback;
+    try {
+        return typedCount(*v);
+    } catch (const CalcError&) {
+        t.fail(key, "a count out of range");
+    }
+}
+
+[[noreturn]] void refuse(CaseFields& t, std::string_view key, const Refusal& r) {
+    // The workstation's own text on a line of its own, as the dialogue shows it.
+    t.fail(key, r.dialogueText.empty() ? r.reason : r.reason + "\n" + r.dialogueText);
+}
+
+void readMethod(CaseFields& doc, RateCase& c) {
+    const std::string method = doc.text("method");
+    const std::string version = doc.textOr("version", "standard");
+    bool agma = false;
+    if (method == "agma") {
+        agma = true;
+    } else if (method != "iso") {
+        doc.fail("method", "\"iso\" or \"agma\" expected");
+    }
+    bool handbook = false;
+    if (version == "handbook") {
+        handbook = true;
+    } else if (version != "standard") {
+        doc.fail("version", "\"standard\" or \"handbook\" expected");
+    }
+    c.options.methodCode =
+        agma ? (handbook ? kAgmaHandbook : kAgma2001) : (handbook ? kIsoHandbook : kIso6336);
+}
+
+void readGeometrySource(CaseFields& doc, RateCase& c) {
+    const std::string g = doc.text("geometry");
+    if (g == "1" || g == "2" || g == "3") {
+        c.geometryNumber = g[0] - '0';
+    } else if (g.empty()) {
+        doc.fail("geometry", "a path or \"1\", \"2\", \"3\" expected");
+    } else {
+        c.geometryPath = c.caseFile.parent_path() / fs::path(g);
+    }
+}
+
+void readFactorSource(CaseFields& doc, RateCase& c) {
+    const toml::node* n = doc.node("factors");
+    if (n == nullptr) doc.fail("factors", "missing: an archive set number (1..25) or a path");
+    if (n->is_string()) {
+        const std::string p = n->as_string()->get();
+        if (p.empty()) doc.fail("factors", "an archive set number (1..25) or a path expected");
+        c.factorSetPath = c.caseFile.parent_path() / fs::path(p);
+        return;
+    }
+    if (!n->is_number()) doc.fail("factors", "an archive set number (1..25) or a path expected");
+    const double v = n->is_integer() ? static_cast<double>(n->as_integer()->get())
+                                     : n->as_floating_point()->get();
+    if (!(v >= 1.0 && v <= 25.0) || v != std::floor(v)) {
+        doc.fail("factors", "an archive set number from 1 to 25 expected");
+    }
+    c.factorSetNumber = static_cast<int>(v);
+}
+
+void readLevel(const toml::table& table, const std::string& prefix, int i, RateCase& c) {
+    CaseFields t(table, prefix);
+    Duty& d = c.duty;
+    d.n1[i] = t.typed("n1", typedSpeed);
+    if (auto r = checkSpeed(i, d.n1[i])) refuse(t, "n1", *r);
+
+    const bool hasT = t.has("t1");
+    const bool hasP = t.has("p1");
+    if (hasT == hasP) {
+        t.fail(hasT ? "p1" : "t1", "give either the torque t1 or the power p1 of the level");
+    }
+    const char* loadKey = hasT ? "t1" : "p1";
+    if (hasP && d.planetary) {
+        t.fail("p1", "a planetary train takes the torque t1 only");
+    }
+    LevelLoad load;
+    const double typed = t.number(loadKey);
+    try {
+        load = levelLoad(typed, hasP, d.n1[i], d.planetary != 0);
+    } catch (const CalcError&) {
+        t.fail(loadKey, "number out of range");
+    }
+    d.T1[i] = load.T1;
+    d.P1[i] = load.P1;
+    if (auto r = checkTorque(i, d.T1[i], i > 1 ? d.T1[i - 1] : 0.0)) refuse(t, loadKey, *r);
+
+    d.hours[i] = t.typed("hours", typedHours);
+    t.finish();
+}
+
+void readDuty(CaseFields& doc, RateCase& c) {
+    CaseFields t(doc.table("duty"), "duty");
+    Duty& d = c.duty;
+    d.KA = t.typed("ka", typedKA);
+    d.planetary = t.boolean("planetary", false) ? 1 : 0;
+    const std::string direction = t.textOr("direction", "unidirectional");
+    if (direction == "unidirectional") {
+        d.direction = 1;
+    } else if (direction == "bidirectional") {
+        d.direction = 2;
+    } else {
+        t.fail("direction", "\"unidirectional\" or \"bidirectional\" expected");
+    }
+
+    const toml::node* levels = t.node("levels");
+    if (levels == nullptr) t.fail("levels", "missing: an array of load levels");
+    const toml::array* a = levels->as_array();
+    if (a == nullptr) t.fail("levels", "an array of load levels { n1, t1 or p1, hours } expected");
+    const int count = static_cast<int>(std::min<std::size_t>(a->size(), 1000));
+    if (auto r = checkLevelCount(count)) refuse(t, "levels", *r);
+    d.levelCount = count;
+    for (int i = 1; i <= count; ++i) {
+        const std::string p = t.path("levels") + indexText(static_cast<std::size_t>(i));
+        const toml::table* level = (*a)[static_cast<std::size_t>(i - 1)].as_table();
+        if (level == nullptr) {
+            throw TomlInputError(p, "key \"" + p + "\": a table { n1, t1 or p1, hours } expected");
+        }
+        readLevel(*level, p, i, c);
+    }
+    if (auto r = checkDuty(d)) refuse(t, "levels", *r);
+    t.finish();
+}
+
+void readDrive(CaseFields& doc, RateCase& c) {
+    const toml::table* table = doc.optionalTable("drive");
+    if (table == nullptr) return;
+    CaseFields t(*table, "drive");
+    Duty& d = c.duty;
+    d.multipleDrive = 1;
+    for (int g = 1; g <= 2; ++g) {
+        const std::string alt = g == 1 ? "alt1" : "alt2";
+        const std::string count = g == 1 ? "c1" : "c2";
+        d.alternating[g] = t.boolean(alt, false) ? 1 : 0;
+        d.contacts[g] = countOf(t, count, 1);
+        // With an alternating load the dialogue fixes the count at one wheel per flank.
+        if (d.alternating[g] != 0 && d.contacts[g] != 1) {
+            t.fail(count, "with " + alt + " = true the contact count is 1 (one per flank)");
+        }
+    }
+    if (t.has("ksh")) {
+        d.Ksh = t.typed("ksh", typedKsh);
+        if (auto r = checkKsh(d.Ksh)) refuse(t, "ksh", *r);
+    }
+    t.finish();
+    const double kshAsTyped = d.Ksh;
+    if (settleMultipleDrive(d) && kshAsTyped != 1.0) {
+        c.notes.push_back(
+            "drive: no alternating load and fewer than 3 contacts: single drive, "
+            "Ksh = 1 (as the drive dialogue does)");
+    }
+}
+
+double rimRatioOf(CaseFields& t, std::string_view key) {
+    const toml::node* n = t.node(key);
+    if (n == nullptr) return 0.0;
+    if (const auto* s = n->as_string()) {
+        if (s->get() == "unknown") return kRimUnknown;
+        t.fail(key, "a rim ratio (0 = solid) or \"unknown\" expected");
+    }
+    return t.typed(key, typedRimRatio);
+}
+
+void readIso(CaseFields& doc, RateCase& c) {
+    const toml::table* table = doc.optionalTable("iso");
+    static const toml::table empty;
+    CaseFields t(table != nullptr ? *table : empty, "iso");
+    Options& o = c.options;
+    c.bf1 = t.optionalTyped("bf1", typedFaceWidth);
+    c.bf2 = t.optionalTyped("bf2", typedFaceWidth);
+    c.duty.rimRatio[1] = rimRatioOf(t, "rim1");
+    c.duty.rimRatio[2] = rimRatioOf(t, "rim2");
+    c.duty.rimState = 2;
+
+    o.E06 = 1;
+    if (t.has("edition")) {
+        const long long edition = wholeNumber(t, "edition");
+        if (edition == 1996) {
+            o.E06 = 0;
+        } else if (edition != 2006) {
+            t.fail("edition", "2006 or 1996 expected");
+        }
+    }
+    if (auto v = t.optionalTyped("kh_alpha", typedKHalphaUser)) {
+        const double kh = *v;
+        if (auto r = checkKHalphaUser(kh)) refuse(t, "kh_alpha", *r);
+        o.khAlphaUser = 1;
+        o.khAlphaUserValue = kh;
+    }
+    o.FPR = t.boolean("fictitious_precision", true) ? 0 : 1;
+    if (auto v = t.optionalTyped("km", typedKmIso)) c.kmIso = *v;
+    t.finish();
+}
+
+void readTool(CaseFields& tools, const char* name, int g, RateCase& c) {
+    const toml::table* table = tools.optionalTable(name);
+    if (table == nullptr) return;
+    CaseFields t(*table, tools.path(name));
+    Tools& tl = c.tools;
+    tl.z0[g] = t.typed("z0", typedCutterTeeth);
+    // A cutter has teeth; 0 means no cutter, as in the dialogue.
+    if (tl.z0[g] < 0.0) t.fail("z0", "the cutter's number of teeth cannot be negative");
+    tl.x0[g] = t.typed("x0", typedCutterShift);
+    tl.rho0[g] = t.typed("rho", typedCutterTipRadius);
+    t.finish();
+}
+
+void readTools(CaseFields& doc, RateCase& c) {
+    const toml::table* table = doc.optionalTable("tools");
+    if (table == nullptr) return;
+    CaseFields t(*table, "tools");
+    readTool(t, "pinion", 1, c);
+    readTool(t, "wheel", 2, c);
+    t.finish();
+    // The tool dialogue goes back to standard tools when no Z0 was given.
+    if (c.tools.hasCutter(1) || c.tools.hasCutter(2)) {
+        c.tools.mode = 1;
+    } else {
+        c.tools.clear();
+    }
+}
+
+}  // namespace
+
+RateCase parseRateCase(const toml::table& table, const fs::path& caseFile) {
+    RateCase c;
+    c.caseFile = caseFile;
+    CaseFields doc(table, "");
+    readGeometrySource(doc, c);
+    readFactorSource(doc, c);
+    c.bu = doc.optionalTyped("bu", typedFaceWidth);
+    if (c.bu) {
+        if (!(*c.bu > 0.0)) doc.fail("bu", "the face width must be above 0");
+    }
+    readMethod(doc, c);
+    c.options.geometryPrint = doc.boolean("geometry_print", false) ? 1 : 0;
+    readDuty(doc, c);
+    readDrive(doc, c);
+    readIso(doc, c);
+    readTools(doc, c);
+    doc.finish();
+    return c;
+}
+
+RateCase readRateCase(const fs::path& caseFile) {
+    return parseRateCase(readTomlFile(caseFile), caseFile);
+}
+
+double settleFaceWidths(const RateCase& c, double fileBu, double& Bf1, double& Bf2) {
+    double Bu = fileBu;
+    if (fileBu != 0.0) {
+        if (c.bu) {
+            throw TomlInputError("bu", "key \"bu\": the geometry file gives Bu (" +
+                                           numberText(fileBu).substr(1) +
+                                           " mm): bu is only for a file without it");
+        }
+    } else {
+        if (!c.bu) {
+            throw TomlInputError("bu",
+                                 "key \"bu\" is missing: the geometry file has no Bu "
+                                 "(useful face width), give it with bu");
+        }
+        Bu = *c.bu;
+    }
+    Bf1 = c.bf1.value_or(Bu);
+    Bf2 = c.bf2.value_or(Bu);
+    // Only typed widths are checked: Bf = Bu is the dialogue's "equal widths" answer.
+    const struct {
+        int g;
+        const std::optional<double>& Bf;
+        const char* key;
+    } widths[] = {{1, c.bf1, "iso.bf1"}, {2, c.bf2, "iso.bf2"}};
+    for (const auto& w : widths) {
+        if (!w.Bf) continue;
+        if (auto r = checkBendingFaceWidth(w.g, *w.Bf, Bu)) {
+            throw TomlInputError(
+                w.key, std::string("key \"") + w.key + "\": " + r->reason + "\n" + r->dialogueText);
+        }
+    }
+    return Bu;
+}
+
+}  // namespace tkz::cli
