@@ -38,6 +38,25 @@ DescriptionLines splitDescription(const std::string& description) {
     return {"", description};
 }
 
+ContactFactors contactFactors(const GearPair& p) {
+    ContactFactors f;
+    if (p.epsBeta < 1.0) {
+        f.zeps2 = (4.0 - p.epsAlpha) / 3.0 * (1.0 - p.epsBeta) + cdiv(p.epsBeta, p.epsAlpha);
+    } else {
+        f.zeps2 = cdiv(1.0, p.epsAlpha);
+    }
+    // Curvature ratios at the limits of single contact (at the tips when εα < 1).
+    if (p.epsAlpha < 1.0) {
+        f.XB = fx9(p, -p.eps2);
+        f.XD = fx9(p, p.eps1);
+    } else {
+        f.XB = fx9(p, p.eps1 - 1.0);
+        f.XD = fx9(p, 1.0 - p.eps2);
+    }
+    f.Xmin = fMin(f.XB, f.XD);
+    return f;
+}
+
 DerivedPair derivePair(const GearPair& decoded) {
     DerivedPair out{PairKind::Pair, decoded};
     GearPair& p = out.pair;
@@ -91,20 +110,10 @@ DerivedPair derivePair(const GearPair& decoded) {
     p.epsAlpha = p.eps1 + p.eps2;
     p.contactClass = p.epsAlpha < 1.0 ? 1 : (p.epsAlpha > 2.0 ? 2 : 0);
     p.epsBeta = cdiv(p.Bu * fsn(p.beta), kPi * p.mn);
-    if (p.epsBeta < 1.0) {
-        p.zeps2 = (4.0 - p.epsAlpha) / 3.0 * (1.0 - p.epsBeta) + cdiv(p.epsBeta, p.epsAlpha);
-    } else {
-        p.zeps2 = cdiv(1.0, p.epsAlpha);
-    }
-
-    // Curvature ratios at the limits of single contact (at the tips when εα < 1).
-    if (p.epsAlpha < 1.0) {
-        p.XB = fx9(p, -p.eps2);
-        p.XD = fx9(p, p.eps1);
-    } else {
-        p.XB = fx9(p, p.eps1 - 1.0);
-        p.XD = fx9(p, 1.0 - p.eps2);
-    }
+    const ContactFactors f = contactFactors(p);
+    p.zeps2 = f.zeps2;
+    p.XB = f.XB;
+    p.XD = f.XD;
     if (p.epsAlpha > 2.0) {
         p.XBp = p.XD;
         p.XDp = p.XB;
@@ -112,7 +121,7 @@ DerivedPair derivePair(const GearPair& decoded) {
         p.XBp = p.XB;
         p.XDp = p.XD;
     }
-    p.Xmin = fMin(p.XB, p.XD);
+    p.Xmin = f.Xmin;
 
     const DescriptionLines lines = splitDescription(p.description);
     p.descriptionLine1 = lines.line1;

@@ -23,6 +23,16 @@ struct DerivedPair {
 // description lines. An impossible value throws CalcError.
 DerivedPair derivePair(const GearPair& decoded);
 
+// Zε² and the curvature ratios at the limits of single contact (at the tips when εα < 1),
+// from the pair's contact ratios ε1, ε2, εα, εβ.
+struct ContactFactors {
+    double zeps2 = 0.0;  // Zε²
+    double XB = 0.0;
+    double XD = 0.0;
+    double Xmin = 0.0;  // min(XB, XD)
+};
+ContactFactors contactFactors(const GearPair& pair);
+
 // The description split for display: beyond 89 characters it breaks after the first blank
 // from character 70 on (line 1 empty when there is none). Characters, not bytes (UTF-8).
 struct DescriptionLines {

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace tkz::ui {
+#include "kernel/utf8.h"
 
-// Appends code point cp as UTF-8 (an invalid code point becomes U+FFFD).
-void appendUtf8(std::string& out, char32_t cp);
+namespace tkz::ui {
 
 std::string utf8Of(char32_t cp);
 
