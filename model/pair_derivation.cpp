@@ -67,12 +67,13 @@ DerivedPair derivePair(const GearPair& decoded) {
         return out;
     }
 
-    // The point block becomes the level vectors; q keeps only the tooth numbers, the
-    // force diameter and item 7.
+    // The point block becomes the level vectors; q keeps only the tooth numbers (the
+    // decoded z1 and z2 rounded half up, so they always belong to this pair), the force
+    // diameter and item 7.
     p.levelA.fill(0.0);
     p.levelB.fill(0.0);
-    const double q3 = fq0(p.q[3]);
-    const double q4 = fq0(p.q[4]);
+    const double q3 = fq0(p.z1);
+    const double q4 = fq0(p.z2);
     const double q5 = p.q[5];
     const double q7 = p.q[7];
     p.q.fill(0.0);

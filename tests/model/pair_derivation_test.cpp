@@ -183,8 +183,10 @@ TEST(PairDerivation, MatchesHandFigures) {
 
 TEST(PairDerivation, ClearsThePointBlockAndKeepsFourItemsOfQ) {
     GearPair in = decodedPair({20, 40, 2, 20, 0, 61, 20, 0.3, 0.2, 45.0, 84.8});
-    in.q[3] = 20.5;  // rounded half up
-    in.q[4] = 39.4;
+    in.z1 = 20.5;  // the tooth numbers, rounded half up, whatever the file's q(3), q(4)
+    in.z2 = 39.4;
+    in.q[3] = 7.0;
+    in.q[4] = 8.0;
     const GearPair p = derivePair(in).pair;
     EXPECT_EQ(p.q[3], 21.0);
     EXPECT_EQ(p.q[4], 39.0);
