@@ -130,6 +130,29 @@ std::optional<Refusal> checkKHalphaUser(double KHalphaUser) {
     return std::nullopt;
 }
 
+std::optional<Refusal> checkUsefulFaceWidth(double Bu) {
+    if (Bu > 0.0) return std::nullopt;
+    return Refusal{"the useful face width Bu must be above 0", kUsefulFaceWidthNotPositiveText, 0};
+}
+
+std::optional<Refusal> checkContactCount(double typed) {
+    // Halves go to even: 0.5 gives 0, 32767.5 gives 32768; infinity is too many.
+    if (!(typed > 0.5)) {
+        return Refusal{"a contact count must be at least 1", kTooFewContactsText, 0};
+    }
+    if (!(typed < 32767.5)) {
+        return Refusal{"a contact count must be at most 32767", kTooManyContactsText, 0};
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkHours(const Duty& duty) {
+    double sum = 0.0;
+    for (int i = 1; i <= duty.levelCount; ++i) sum += duty.hours[i];
+    if (sum > 0.0) return std::nullopt;
+    return Refusal{"the hours of the levels must sum above 0", kNoHoursText, 0};
+}
+
 std::optional<Refusal> checkDuty(const Duty& duty) {
     if (auto r = checkLevelCount(duty.levelCount)) return r;
     double sumHours = 0.0;

@@ -66,6 +66,12 @@ inline constexpr const char* kKshBelowOneText = "   Ksh  -  non può essere < 1 
 inline constexpr const char* kBf1BelowBuText = "  Bf1  -  non può essere  <  Bu !";
 inline constexpr const char* kBf2BelowBuText = "  Bf2  -  non può essere  <  Bu !";
 inline constexpr const char* kKHalphaBelowOneText = "     KH_alfa non può essere < 1 !";
+inline constexpr const char* kUsefulFaceWidthNotPositiveText =
+    "   Bu deve essere maggiore di 0 !  Correggere.";
+inline constexpr const char* kTooFewContactsText = "   Min. 1 !  Click e correggere.";
+inline constexpr const char* kTooManyContactsText = "   Max. 32767 !  Click e correggere.";
+// A typed number too large for its rounding (the rounding would overflow).
+inline constexpr const char* kNumberOutOfRangeText = "   Numero fuori campo !  Correggere.";
 
 // Level count: 1 to 8.
 std::optional<Refusal> checkLevelCount(int count);
@@ -80,6 +86,13 @@ std::optional<Refusal> checkKsh(double Ksh);
 std::optional<Refusal> checkBendingFaceWidth(int g, double Bf, double Bu);
 // KHα_user as stored: at least 1.
 std::optional<Refusal> checkKHalphaUser(double KHalphaUser);
+// A typed useful face width Bu: above 0 (the rating divides by it).
+std::optional<Refusal> checkUsefulFaceWidth(double Bu);
+// A contact count as typed (before the conversion to a whole number): the conversion must
+// give 1 to 32767.
+std::optional<Refusal> checkContactCount(double typed);
+// The hours of levels 1..levelCount: they must sum above 0 (the shares divide by the sum).
+std::optional<Refusal> checkHours(const Duty& duty);
 // Every level of a complete duty: count, speeds, torques in order, hours summing above 0.
 std::optional<Refusal> checkDuty(const Duty& duty);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "kernel/checked.h"
 
 namespace tkz {
@@ -147,6 +150,32 @@ TEST(DutyRules, SharesAndRecordCells) {
     EXPECT_EQ(pair.levelA[14], 3000.0);
     EXPECT_EQ(pair.q[9], 2.0);
     EXPECT_EQ(pair.q[8], 11.0);
+}
+
+TEST(DutyRules, UsefulFaceWidthContactCountsAndHoursOfTheDialogues) {
+    EXPECT_EQ(checkUsefulFaceWidth(0.0)->dialogueText, kUsefulFaceWidthNotPositiveText);
+    EXPECT_TRUE(checkUsefulFaceWidth(-40.0));
+    EXPECT_FALSE(checkUsefulFaceWidth(typedFaceWidth(0.0005)));  // rounds to 0.001
+
+    // Counts are converted halves to even: 0.5 gives 0, 32767.5 gives 32768.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double refused : {0.5, 0.0, -3.0, -inf, std::nan("")})
+        EXPECT_EQ(checkContactCount(refused)->dialogueText, kTooFewContactsText) << refused;
+    for (double refused : {32767.5, 40000.0, inf})
+        EXPECT_EQ(checkContactCount(refused)->dialogueText, kTooManyContactsText) << refused;
+    for (double accepted : {0.51, 1.0, 2.5, 32767.4}) {
+        EXPECT_FALSE(checkContactCount(accepted)) << accepted;
+        EXPECT_GE(typedCount(accepted), 1) << accepted;
+    }
+
+    Duty d;
+    d.levelCount = 2;
+    d.hours[1] = 0.0;
+    d.hours[2] = 0.0;
+    d.hours[3] = 50.0;  // beyond the count: not summed
+    EXPECT_EQ(checkHours(d)->dialogueText, kNoHoursText);
+    d.hours[2] = 1e-5;
+    EXPECT_FALSE(checkHours(d));
 }
 
 }  // namespace
