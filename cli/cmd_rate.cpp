@@ -1,9 +1,12 @@
-// `tkz rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary]`: the whole rating of one case
-// without a window, on the code the workstation runs: run label, geometry, factor set, duty,
-// options and tools as the dialogues store them, the run over all levels, and the five result
-// files in the working folder (default: the current one).
+// `tkz rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary] [--target WHICH --hours H]`:
+// the whole rating of one case without a window, on the code the workstation runs: run label,
+// geometry, factor set, duty, options and tools as the dialogues store them, the run over all
+// levels, and the five result files in the working folder (default: the current one). With
+// --target the loads are first scaled to the prescribed life (the workstation's target-life
+// adjustment) and the case is rated with the new loads.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "cli/json_output.h"
 #include "cli/rate_case.h"
 #include "cli/rate_run.h"
+#include "cli/rate_target.h"
 #include "cli/toml_input.h"
 #include "engine/calc.h"
 #include "engine/summary.h"
@@ -24,13 +28,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "usage: tkz rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary]";
+constexpr const char* kUsage =
+    "usage: tkz rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary]\n"
+    "                [--target rh-pinion|rh-wheel|rf-pinion|rf-wheel --hours H]";
 
 struct RateArgs {
     fs::path caseFile;
     fs::path workdir = ".";
     fs::path jsonOut;
     bool summary = false;
+    std::optional<RateTarget> target;
 };
 
 bool parseArgs(const std::vector<std::string>& args, RateArgs& out) {
@@ -41,6 +48,16 @@ bool parseArgs(const std::vector<std::string>& args, RateArgs& out) {
             (a == "--dir" ? out.workdir : out.jsonOut) = args[++i];
         } else if (a == "--summary") {
             out.summary = true;
+        } else if (a == "--target" && i + 1 < args.size()) {
+            const std::optional<int> choice = targetChoice(args[++i]);
+            if (!choice) return false;
+            if (!out.target) out.target = RateTarget{};
+            out.target->choice = *choice;
+        } else if (a == "--hours" && i + 1 < args.size()) {
+            const std::optional<double> hours = targetHours(args[++i]);
+            if (!hours) return false;
+            if (!out.target) out.target = RateTarget{};
+            out.target->hours = *hours;
         } else if (!a.empty() && a[0] != '-' && !haveCase) {
             out.caseFile = a;
             haveCase = true;
@@ -48,6 +65,8 @@ bool parseArgs(const std::vector<std::string>& args, RateArgs& out) {
             return false;
         }
     }
+    // --target and --hours go together.
+    if (out.target && (out.target->choice == 0 || out.target->hours == 0.0)) return false;
     return haveCase;
 }
 
@@ -84,7 +103,9 @@ int rate(const std::vector<std::string>& args) {
     for (const std::string& note : run.notes) std::cerr << "tkz rate: note: " << note << "\n";
 
     RatingState& st = run.state;
+    std::string targetText;
     try {
+        if (a.target) targetText = adjustToTarget(st, *a.target);
         sCalc(st);
     } catch (const ToolRefused& e) {
         for (const std::string& line : toolRefusedLines(e.subject())) std::cerr << line << "\n";
@@ -105,6 +126,7 @@ int rate(const std::vector<std::string>& args) {
         return kCalcError;
     }
 
+    std::cout << targetText;
     if (a.summary) {
         std::cout << summaryText(
             screenSummary(st.pair, st.duty, st.options.methodCode, st.results, run.label));
@@ -116,8 +138,8 @@ int rate(const std::vector<std::string>& args) {
 }
 
 const Registrar registrar("rate",
-                          "rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary]   rate a case, "
-                          "write the result files",
+                          "rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary] [--target "
+                          "WHICH --hours H]   rate a case, write the result files",
                           rate);
 
 }  // namespace

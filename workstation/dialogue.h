@@ -11,7 +11,8 @@
 //                   already been swallowed; set key = 0 to keep a character out of the box);
 //   - boxClick()    a click on such a box;
 //   - windowClick() a click on the window surface handed to it (the screen summary);
-//   - move()        the mouse over a control it owns (the archive cells).
+//   - move()        the mouse over a control it owns (the archive cells);
+//   - timer(id)     a tick of a timer it started on the window (ids below).
 // A dialogue works on the window through Workstation (state, controls, text area, the
 // shell's procedures sCommSi, sCommNo, sScalV, sL0y ...) and ends by returning to the menu
 // with ws.sCommSi().
@@ -61,6 +62,11 @@ enum class DialogueId {
 };
 inline constexpr int kDialogueCount = 11;
 
+// Timers of the window: the splash is the shell's; a dialogue's timer ticks reach it
+// through Dialogue::timer.
+inline constexpr int kSplashTimer = 1;
+inline constexpr int kTargetLifeTimer = 2;  // the target-life search runs in slices
+
 // A short Italian name of the dialogue, for the stand-in's line.
 const char* dialogueTitle(DialogueId id);
 
@@ -73,6 +79,7 @@ public:
     virtual void boxClick(const std::string& /*box*/) {}
     virtual void windowClick() {}
     virtual void move(const std::string& /*control*/) {}
+    virtual void timer(int /*id*/) {}
 };
 
 // The factor-set step has two entries more, which the shell calls outside the dialogue.

@@ -67,6 +67,7 @@ struct WorkstationState {
     int targetLifeInput = 0;         // the prescribed-life entry in Text5 is open
     Array1<double, 4> targetLife{};  // Lt[1..4], hours
     double KA0 = 0.0;                // KA saved while the loads are searched
+    int targetLifeSearch = 0;        // the search runs: the key line belongs to it (Esc cancels)
 
     // ---- text area: the text cursor and the next line step (sL0y)
     double x = 0.0;

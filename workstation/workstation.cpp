@@ -17,7 +17,6 @@ namespace tkz::workstation {
 
 namespace {
 
-constexpr int kSplashTimer = 1;
 constexpr int kSplashMs = 4000;
 constexpr double kLineHeight = 4.3;  // one text line in text-area units
 // Marks a click on the window among the input that waits for the end of the splash.
@@ -123,6 +122,11 @@ void Workstation::sMaschera() {
 }
 
 void Workstation::onTimer(int id) {
+    if (id == kTargetLifeTimer) {
+        dialogue(DialogueId::TargetLife).timer(id);
+        drawPendingNotice();
+        return;
+    }
     if (id != kSplashTimer || !state_.splash) return;
     stopTimer(kSplashTimer);
     endSplash();
@@ -303,9 +307,13 @@ void Workstation::show(std::string_view name, bool visible) {
 }
 
 bool Workstation::runRating() {
+    return guardRating([this] { sCalc(state_.rating); });
+}
+
+bool Workstation::guardRating(const std::function<void()>& rate) {
     WorkstationState& s = state_;
     try {
-        sCalc(s.rating);
+        rate();
         return true;
     } catch (const ToolRefused&) {
         // The data cannot be kept: only a new file is of use now.
@@ -420,6 +428,9 @@ void Workstation::sOutOpz() {
         dialogue(DialogueId::RimThickness).open();
         return;
     }
+    // A screen output may go on past an open rim question (a click on the window): the
+    // ratios as they stand are the answer, or the next page would ask again.
+    if (iso && s.duty().rimState == 1) s.duty().rimState = 2;
     factorDialogue().sDatiTkz();
     if (!runRating()) return;
     if (!writeResultFiles()) return;
@@ -678,6 +689,11 @@ void Workstation::helpPage() {
 
 void Workstation::keyLine(int key) {
     WorkstationState& s = state_;
+    // While the target-life search runs, its dialogue takes every key (Esc cancels it).
+    if (s.targetLifeSearch) {
+        dialogue(DialogueId::TargetLife).keyLine(key);
+        return;
+    }
     // 1. The target-life adjustment (tkzaut_m).
     if (hasTargetLife() && key == '\\' && s.allStepsDone()) {
         targetLifeKey();
@@ -749,6 +765,14 @@ void Workstation::targetLifeKey() {
     s.lineStep = 0;
     sL0y();
     if (s.outputFlag) {
+        // Whatever waited for a key (a summary page, the option menu, a question of the
+        // output launch) is left: the target-life dialogue takes over.
+        s.dialogueCode = kMenu;
+        s.outputPage = 0;
+        s.helpFlag = 0;
+        s.options().optionsFlag = 0;
+        s.duty().faceWidthQuestion = 0;
+        if (s.duty().rimState == 1) s.duty().rimState = 0;
         for (int n : {11, 12, 13}) command(n).enabled = false;
         putLine(text::kTargetLifeTitle, 1.0);
         label(10).text = text::kTargetLifeChoice;

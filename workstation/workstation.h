@@ -6,6 +6,7 @@
 // The procedures below are the shell's; the dialogues call them.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ public:
     // calculation error (message, the next key ends the program) or an analysis failure
     // (steps cleared, message, menu).
     bool runRating();
+    // The same failure handling around any rating work (the target-life search).
+    bool guardRating(const std::function<void()>& rate);
     // The result files (sFiles); false with a message in the text area when a file
     // could not be written.
     bool writeResultFiles();

@@ -1,0 +1,65 @@
+#pragma once
+// The target-life load adjustment (`sDurAut`): one common multiplier m for all level torques,
+// found by repeated rating runs with KA = m, so that a chosen cumulative life comes within
+// 0.1 hour of a target. The workstation runs the search in slices on its timer (the window
+// stays live and Esc can cancel); `tkz rate --target` runs it in one go. Both use this code.
+#include "engine/rating_state.h"
+
+namespace tkz {
+
+// Which cumulative life is prescribed (the workstation's choice 1..4).
+enum TargetLifeChoice : int {
+    kPinionPittingLife = 1,   // "RH pignone": LcH_1
+    kWheelPittingLife = 2,    // "RH ruota": LcH_2
+    kPinionBreakageLife = 3,  // "RF pignone": LcF_1
+    kWheelBreakageLife = 4,   // "RF ruota": LcF_2
+};
+
+// The life a choice aims at, from the results of the last run.
+double targetedLife(const Results& results, int choice);
+
+// The search, one rating run at a time. It works on `state` (its KA takes the values of m
+// and its results are those of the last run): hand it a copy when the original must stay.
+class TargetLifeSearch {
+public:
+    // choice 1..4 (else std::invalid_argument); targetHours as stored (fq8 of the typed
+    // value).
+    TargetLifeSearch(RatingState& state, int choice, double targetHours);
+
+    // Runs at most maxRuns rating runs; true once the search has ended. A rating run's
+    // CalcError or ToolRefused passes through (the search is then of no further use).
+    bool advance(long maxRuns);
+
+    bool finished() const { return finished_; }
+    double multiplier() const { return m_; }  // the final m once finished
+    double step() const { return b_; }
+    long runs() const { return runs_; }
+    double lastLife() const { return lastLife_; }  // the life of the last run
+
+private:
+    RatingState& st_;
+    int choice_;
+    double target_;
+    double m_ = 0.1;
+    double b_ = 0.01;
+    long runs_ = 0;
+    double lastLife_ = 0.0;
+    bool finished_ = false;
+};
+
+// The duty after the search, for every level: T1 = T1·m/KA0, the power from the new torque
+// (P1 = T1·n1/9549.297; a planetary train keeps P1 = 0), the torque cell of level vector A;
+// KA = KA0.
+void applyLoadMultiplier(Duty& duty, GearPair& pair, double m, double KA0);
+
+struct TargetLifeOutcome {
+    double m = 0.0;
+    long runs = 0;
+    double life = 0.0;  // the targeted life of the last run of the search
+};
+
+// The whole adjustment in one go: the search on a copy of `state`, then the duty update in
+// `state` (its results are left as they were). Exceptions as TargetLifeSearch::advance.
+TargetLifeOutcome sDurAut(RatingState& state, int choice, double targetHours);
+
+}  // namespace tkz
