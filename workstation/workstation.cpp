@@ -724,10 +724,12 @@ void Workstation::keyLine(int key) {
         dialogue(DialogueId::FaceWidths).keyLine(key);
         return;
     }
-    // 7. After a geometry file with its face width: back to the menu.
+    // 7. After a geometry file with its face width: back to the menu. The flag is the one
+    // the file step left: it is set only when a pair with its face width was accepted, so a
+    // key reaching the key line while the prompt is open (after "informazioni" or "Help")
+    // cannot pass off an unread or incomplete pair as step 1 done.
     if (s.dialogueCode == kGeometryPrompt) {
         textArea().clear();
-        s.geometryFlag = 1;
         sCommSi();
         return;
     }

@@ -221,5 +221,18 @@ TEST(GeometryDialogue, ASecondDigitReadsAgainAndAFailureUndoesTheStep) {
     EXPECT_FALSE(t.w().command(2).enabled);
 }
 
+TEST(GeometryDialogue, AKeyOnTheKeyLineWithoutAnAcceptedFileLeavesStepOneUndone) {
+    for (const char* detour : {"Command7", "Command8"}) {
+        SCOPED_TRACE(detour);
+        Steps t;
+        t.click("Command1");
+        t.click(detour);  // the focus goes to the key line while the prompt is open
+        t.keyLine();
+        t.keyLine();
+        EXPECT_EQ(t.st().geometryFlag, 0);
+        EXPECT_FALSE(t.w().command(2).enabled);
+    }
+}
+
 }  // namespace
 }  // namespace tkz::workstation::testing

@@ -54,7 +54,10 @@ bool backToMenu(Steps& t) {
             // Bending widths must reach Bu; everything else takes 1.
             const bool width = st.rating.duty.faceWidthQuestion && (f == "Text6" || f == "Text7");
             for (char c : std::string(width ? "1000" : "1")) t.w().key(f, c);
-            t.w().key(f, ui::kKeyEnter);
+            // A digit in the file prompt reads the file at once and hands the focus to the
+            // key line: Enter belongs where the focus now is.
+            const std::string now = t.w().focus();
+            t.w().key(now.empty() ? f : now, ui::kKeyEnter);
         } else {
             t.w().key("Text88", ui::kKeyEnter);
         }

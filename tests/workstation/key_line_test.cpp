@@ -139,6 +139,7 @@ TEST(KeyLine, AfterAGeometryFileTheNextKeyGivesTheMenu) {
     Session s;
     s.w.sCommNo();
     s.st().dialogueCode = kGeometryPrompt;
+    s.st().geometryFlag = 1;  // as the file step leaves it once a pair with Bu is accepted
     s.w.key("Text88", ui::kKeyEnter);
     EXPECT_EQ(s.st().geometryFlag, 1);
     EXPECT_EQ(s.st().dialogueCode, 0);
