@@ -179,7 +179,7 @@ bool settleMultipleDrive(Duty& duty) {
 void computeShares(Duty& duty) {
     double sum = 0.0;
     for (int i = 1; i <= duty.levelCount; ++i) sum += duty.hours[i];
-    for (int i = 1; i <= duty.levelCount; ++i) duty.share[i] = duty.hours[i] / sum * 100.0;
+    for (int i = 1; i <= duty.levelCount; ++i) duty.share[i] = cdiv(duty.hours[i], sum) * 100.0;
 }
 
 void storeDutyInRecord(GearPair& pair, const Duty& duty) {

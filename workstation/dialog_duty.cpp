@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/duty_cells.h"
 #include "kernel/checked.h"
 #include "kernel/numtext.h"
 #include "model/duty_rules.h"
@@ -353,8 +352,8 @@ private:
             return;
         }
         s.dutyFlag = 1;
-        fillDutyCells(s.pair(), duty);
-        computeTimeShares(duty);
+        storeDutyInRecord(s.pair(), duty);
+        computeShares(duty);
         ws_.textArea().clear();
         ws_.sCommSi();
     }

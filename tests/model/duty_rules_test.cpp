@@ -139,6 +139,9 @@ TEST(DutyRules, SharesAndRecordCells) {
     Duty thirds = dutyOf({{1, 3, 1}, {1, 2, 1}, {1, 1, 1}});
     computeShares(thirds);
     EXPECT_EQ(thirds.share[1], 1.0 / 3.0 * 100.0);
+    // Hours summing to 0 never reach the shares as NaN.
+    Duty idle = dutyOf({{1450, 900, 0}});
+    EXPECT_THROW(computeShares(idle), CalcError);
 
     GearPair pair;
     storeDutyInRecord(pair, d);
