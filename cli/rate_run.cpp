@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/failure_texts.h"
 #include "formats/codici.h"
 #include "formats/factor_set_file.h"
 #include "formats/file_lookup.h"
@@ -96,15 +97,11 @@ PreparedRun prepareRun(const RateCase& c, const fs::path& workdir) {
 }
 
 std::string calcErrorText(const GearPair& pair) {
-    return pair.s < 0.0 ? "Errore nel calcolo o file non trovato. Può essere dentatura interna "
-                          "non analizzabile."
-                        : "Errore nel calcolo o file non trovato. Battendo un tasto qualunque si "
-                          "esce dal programma.";
+    return pair.s < 0.0 ? failure_text::kCalcErrorInternal : failure_text::kCalcErrorExternal;
 }
 
 std::vector<std::string> toolRefusedLines(const char* subject) {
-    return {std::string("   Il programma non è in grado di esaminare ") + subject,
-            "   Non conserva i dati. Resta attivo per eventuali diversi ingranaggi."};
+    return {std::string(failure_text::kCannotExamine) + subject, failure_text::kKeepsNoData};
 }
 
 }  // namespace tkz::cli

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/failure_texts.h"
+
 namespace tkz {
 
 class ToolRefused : public std::runtime_error {
@@ -16,9 +18,9 @@ public:
     int gear() const { return gear_; }
     bool userCutter() const { return userCutter_; }
 
-    // The end of the message "   Il programma non è in grado di esaminare " ...
+    // The end of the first line of the message (failure_text::kCannotExamine ...).
     const char* subject() const {
-        return userCutter_ ? "un utensile Fellows proposto." : "la dentatura interna proposta.";
+        return userCutter_ ? failure_text::kFellowsProposed : failure_text::kInternalProposed;
     }
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 // Fixed texts of the workstation's window that more than one file uses.
 
+#include "engine/failure_texts.h"
+
 namespace tkz::workstation::text {
 
 inline constexpr const char* kCaptionWithTargetLife = "    TKZaut_M";
@@ -33,18 +35,13 @@ inline constexpr const char* kBanner5 = "Verifica  dei  denti  contro  pitting  
 inline constexpr const char* kInformation =
     "Per informazioni specifiche sul programma Tkzaut si legga il file Rodaziv.pdf.";
 
-// After a run that could not analyse the root.
-inline constexpr const char* kCannotExamine = "   Il programma non è in grado di esaminare ";
-inline constexpr const char* kFellowsProposed = "un utensile Fellows proposto.";
-inline constexpr const char* kInternalProposed = "la dentatura interna proposta.";
-inline constexpr const char* kKeepsNoData =
-    "   Non conserva i dati. Resta attivo per eventuali diversi ingranaggi.";
-
-// After a calculation error.
-inline constexpr const char* kCalcErrorExternal =
-    "Errore nel calcolo o file non trovato. Battendo un tasto qualunque si esce dal programma.";
-inline constexpr const char* kCalcErrorInternal =
-    "Errore nel calcolo o file non trovato. Può essere dentatura interna non analizzabile.";
+// After a run that could not analyse the root, and after a calculation error.
+inline constexpr const char* kCannotExamine = failure_text::kCannotExamine;
+inline constexpr const char* kFellowsProposed = failure_text::kFellowsProposed;
+inline constexpr const char* kInternalProposed = failure_text::kInternalProposed;
+inline constexpr const char* kKeepsNoData = failure_text::kKeepsNoData;
+inline constexpr const char* kCalcErrorExternal = failure_text::kCalcErrorExternal;
+inline constexpr const char* kCalcErrorInternal = failure_text::kCalcErrorInternal;
 
 // The target-life entry (tkzaut_m).
 inline constexpr const char* kTargetLifeTitle = "Modifica dei carichi per durata voluta.";
