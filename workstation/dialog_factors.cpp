@@ -25,6 +25,8 @@ constexpr const char* kClickTheModeFirst =
     "Ma prima click per il trattamento dei dati se si vogliono esaminare.";
 constexpr const char* kChecked = "  I dati sono stati controllati.  Battere Invio per attivarli.";
 constexpr const char* kSetUnusable = " manca o non è leggibile!  Click su un altro codice.";
+constexpr const char* kNoSetInFolder =
+    "   Nessun gruppo di dati TKZ leggibile nella cartella di lavoro (Dhf1 ... Dhf25).";
 constexpr const char* kCheckedSetLost =
     "   I dati controllati (file Dhf) non si sono potuti rileggere!  Ripetere la scelta con "
     "«dati tkz».";
@@ -176,10 +178,25 @@ private:
     // The list stays as it was; a line under its heading says why nothing was loaded.
     void unusable(const std::string& name) {
         WorkstationState& s = ws_.state();
+        if (archiveIsEmpty()) {
+            // With no set to choose, the list would have no way out but Esc.
+            ws_.sCommSi();
+            ws_.sScalV();
+            ws_.textArea().clear();
+            ws_.setCursor(0, 60);
+            ws_.put(kNoSetInFolder);
+            return;
+        }
         drawHeading();
         s.lineStep = 1.0;
         ws_.sL0y();
         ws_.put("   Il gruppo di dati " + name + kSetUnusable);
+    }
+
+    bool archiveIsEmpty() {
+        for (int k = 1; k <= kArchiveSize; ++k)
+            if (!ws_.control(cellName(k)).text.empty()) return false;
+        return true;
     }
 
     // sDatiTkz on the working set Dhf; false when it could not be read (nothing changed).

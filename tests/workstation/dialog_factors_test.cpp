@@ -95,6 +95,22 @@ TEST(FactorList, EmptyOrVanishedCellTellsTheUserAndChangesNothing) {
     EXPECT_EQ(t.st().factorFlag, 1);
 }
 
+TEST(FactorList, AFolderWithoutAnySetGivesTheMenuBack) {
+    Steps t;
+    t.file(1);
+    t.duty("1", {{"1500", "1000", "100"}});
+    for (int k = 1; k <= 5; ++k) fs::remove(t.s.dir / ("Dhf" + std::to_string(k)));
+    t.click("Command3");
+    t.click("Text11");
+    EXPECT_TRUE(drew(t.w(), "   Nessun gruppo di dati TKZ leggibile nella cartella di lavoro "
+                            "(Dhf1 ... Dhf25)."))
+        << allText(t.w());
+    EXPECT_EQ(t.st().dialogueCode, kMenu);
+    EXPECT_FALSE(t.w().textBox(11).visible);
+    EXPECT_TRUE(t.w().command(3).visible && t.w().command(3).enabled);
+    EXPECT_EQ(t.st().factorFlag, 0);
+}
+
 TEST(FactorSetLoading, ReadOnlyLeavesNoWorkingSetAndEnablesEverything) {
     Steps t;
     t.threeSteps();
