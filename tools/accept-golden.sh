@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Accepts the bytes of a failed golden-file test: copies every NAME.out under tests/data/golden
-# over NAME. Check each .out by hand (diff it against its golden) before running this.
+# and tests/data/regression over NAME. Check each .out by hand (diff it against its golden)
+# before running this.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-GOLDEN="$ROOT/tests/data/golden"
+GOLDEN=("$ROOT/tests/data/golden" "$ROOT/tests/data/regression")
 found=0
 while IFS= read -r -d '' out; do
   target="${out%.out}"
@@ -15,5 +16,5 @@ while IFS= read -r -d '' out; do
   fi
   rm "$out"
   found=1
-done < <(find "$GOLDEN" -name '*.out' -type f -print0)
-[ "$found" -eq 1 ] || echo "no .out files under ${GOLDEN#"$ROOT"/}"
+done < <(find "${GOLDEN[@]}" -name '*.out' -type f -print0)
+[ "$found" -eq 1 ] || echo "no .out files under tests/data/golden or tests/data/regression"
