@@ -76,4 +76,38 @@ TEST(WorkstationWindow, ScriptedSessionPaintsTheMenuAndTheHelpPage) {
     EXPECT_EQ(darkPixels(helpShot, exitButton), 0);
 }
 
+TEST(WorkstationWindow, TheThreeStepsTypedIntoTheRealBoxesEnableEveryOutput) {
+    const QString program = QString::fromUtf8(TKZ_BIN_DIR) + "/tkzaut_m";
+    ASSERT_TRUE(QFile::exists(program)) << "build tkzaut_m first: " << program.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = QString::fromUtf8(TKZ_SOURCE_DIR) + "/data";
+    for (const char* name : {"Dhf1", "Dhf2", "Dhf3", "Dhf4", "Dhf5", "CODICI"})
+        ASSERT_TRUE(QFile::copy(data + "/" + name, dir.filePath(name))) << name;
+    const QString script =
+        QString::fromUtf8(TKZ_SOURCE_DIR) + "/tests/workstation/scripts/steps_three_steps.txt";
+
+    QProcess run;
+    run.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TKZ_LAUNCH", "record:" + dir.filePath("launches.txt"));
+    env.insert("TKZ_GEOMETRY_DIR", data);
+    run.setProcessEnvironment(env);
+    run.start(program, {"--offscreen", "--events", script});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    // The keys went through the real line edits: the duty was taken and the set loaded.
+    const QString end = readAll(dir.filePath("steps_end.txt"));
+    for (int n : {11, 12, 13, 19}) {
+        const QString head = QString("control name=Command%1 visible=1 enabled=1").arg(n);
+        EXPECT_TRUE(end.contains(head)) << head.toStdString() << "\n" << end.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("Dhf")));  // read-only mode leaves no working set
+    EXPECT_FALSE(QFile::exists(dir.filePath("launches.txt")));
+    const QImage shot(dir.filePath("steps.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(darkPixels(shot, fractions(.03, .22, .30, .05)), 50);  // "output video sintetico"
+}
+
 }  // namespace
