@@ -1,6 +1,6 @@
+#include <exception>
 #include <iostream>
 #include <map>
-#include <exception>
 
 #include "cli/command.h"
 

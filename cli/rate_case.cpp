@@ -1,7 +1,6 @@
 #include "cli/rate_case.h"
 
 #include <cmath>
-#include <set>
 #include <string_view>
 
 #include "cli/toml_input.h"
@@ -15,98 +14,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The keys of one table of the case. Numbers and texts go through TomlFields (same readings
-// and messages as the other tkz commands); booleans, the level array and the keys that take
-// a number or a word are read here. finish() names any key never asked for.
-class CaseFields {
-public:
-    CaseFields(const toml::table& table, std::string prefix)
-        : fields_(table, std::move(prefix)), table_(table) {}
+// A typed number rounded as its dialogue stores it; a value whose rounding overflows is
+// refused here rather than failing the run.
+double typedValue(TomlFields& t, std::string_view key, double (*round)(double)) {
+    const double v = t.number(key);
+    try {
+        return round(v);
+    } catch (const CalcError&) {
+        t.fail(key, "number out of range");
+    }
+}
 
-    bool has(std::string_view key) const { return table_.contains(key); }
-    std::string path(std::string_view key) const { return fields_.path(key); }
-
-    double number(std::string_view key) {
-        used_.emplace(key);
-        return fields_.number(key);
-    }
-    std::optional<double> optionalNumber(std::string_view key) {
-        used_.emplace(key);
-        return fields_.optionalNumber(key);
-    }
-    std::string text(std::string_view key) {
-        used_.emplace(key);
-        return fields_.text(key);
-    }
-    std::string textOr(std::string_view key, std::string fallback) {
-        used_.emplace(key);
-        return fields_.textOr(key, std::move(fallback));
-    }
-    const toml::table* optionalTable(std::string_view key) {
-        used_.emplace(key);
-        return fields_.optionalTable(key);
-    }
-    const toml::table& table(std::string_view key) {
-        used_.emplace(key);
-        return fields_.table(key);
-    }
-    // A typed number rounded as its dialogue stores it; a value whose rounding overflows is
-    // refused here rather than failing the run.
-    double typed(std::string_view key, double (*round)(double)) {
-        const double v = number(key);
-        try {
-            return round(v);
-        } catch (const CalcError&) {
-            fail(key, "number out of range");
-        }
-    }
-    std::optional<double> optionalTyped(std::string_view key, double (*round)(double)) {
-        if (!has(key)) {
-            used_.emplace(key);
-            return std::nullopt;
-        }
-        return typed(key, round);
-    }
-    bool boolean(std::string_view key, bool fallback) {
-        const toml::node* n = node(key);
-        if (n == nullptr) return fallback;
-        if (const auto* b = n->as_boolean()) return b->get();
-        fail(key, "true or false expected");
-    }
-    const toml::node* node(std::string_view key) {
-        used_.emplace(key);
-        return table_.get(key);
-    }
-
-    [[noreturn]] void fail(std::string_view key, const std::string& problem) const {
-        fields_.fail(key, problem);
-    }
-
-    void finish() const {
-        for (auto&& [k, v] : table_) {
-            if (used_.find(k.str()) == used_.end()) fail(k.str(), "unknown key");
-        }
-    }
-
-private:
-    TomlFields fields_;
-    const toml::table& table_;
-    std::set<std::string, std::less<>> used_;
-};
-
-std::string indexText(std::size_t i) {
-    return "[" + numberText(static_cast<double>(i)).substr(1) + "]";
+std::optional<double> optionalTypedValue(TomlFields& t, std::string_view key,
+                                         double (*round)(double)) {
+    if (!t.has(key)) return std::nullopt;
+    return typedValue(t, key, round);
 }
 
 // A number that must be whole (a set number, an edition year).
-long long wholeNumber(CaseFields& t, std::string_view key) {
+long long wholeNumber(TomlFields& t, std::string_view key) {
     const double v = t.number(key);
     if (v != std::floor(v) || std::fabs(v) > 1e9) t.fail(key, "a whole number expected");
     return static_cast<long long>(v);
 }
 
 // Counts typed as numbers: the "integer" conversion, halves to even.
-int countOf(CaseFields& t, std::string_view key, int fallback) {
+int countOf(TomlFields& t, std::string_view key, int fallback) {
     const auto v = t.optionalNumber(key);
     if (!v) return fallback;
     try {
@@ -116,12 +49,12 @@ int countOf(CaseFields& t, std::string_view key, int fallback) {
     }
 }
 
-[[noreturn]] void refuse(CaseFields& t, std::string_view key, const Refusal& r) {
+[[noreturn]] void refuse(TomlFields& t, std::string_view key, const Refusal& r) {
     // The workstation's own text on a line of its own, as the dialogue shows it.
     t.fail(key, r.dialogueText.empty() ? r.reason : r.reason + "\n" + r.dialogueText);
 }
 
-void readMethod(CaseFields& doc, RateCase& c) {
+void readMethod(TomlFields& doc, RateCase& c) {
     const std::string method = doc.text("method");
     const std::string version = doc.textOr("version", "standard");
     bool agma = false;
@@ -140,7 +73,7 @@ void readMethod(CaseFields& doc, RateCase& c) {
         agma ? (handbook ? kAgmaHandbook : kAgma2001) : (handbook ? kIsoHandbook : kIso6336);
 }
 
-void readGeometrySource(CaseFields& doc, RateCase& c) {
+void readGeometrySource(TomlFields& doc, RateCase& c) {
     const std::string g = doc.text("geometry");
     if (g == "1" || g == "2" || g == "3") {
         c.geometryNumber = g[0] - '0';
@@ -151,7 +84,7 @@ void readGeometrySource(CaseFields& doc, RateCase& c) {
     }
 }
 
-void readFactorSource(CaseFields& doc, RateCase& c) {
+void readFactorSource(TomlFields& doc, RateCase& c) {
     const toml::node* n = doc.node("factors");
     if (n == nullptr) doc.fail("factors", "missing: an archive set number (1..25) or a path");
     if (n->is_string()) {
@@ -170,9 +103,9 @@ void readFactorSource(CaseFields& doc, RateCase& c) {
 }
 
 void readLevel(const toml::table& table, const std::string& prefix, int i, RateCase& c) {
-    CaseFields t(table, prefix);
+    TomlFields t(table, prefix);
     Duty& d = c.duty;
-    d.n1[i] = t.typed("n1", typedSpeed);
+    d.n1[i] = typedValue(t, "n1", typedSpeed);
     if (auto r = checkSpeed(i, d.n1[i])) refuse(t, "n1", *r);
 
     const bool hasT = t.has("t1");
@@ -195,14 +128,14 @@ void readLevel(const toml::table& table, const std::string& prefix, int i, RateC
     d.P1[i] = load.P1;
     if (auto r = checkTorque(i, d.T1[i], i > 1 ? d.T1[i - 1] : 0.0)) refuse(t, loadKey, *r);
 
-    d.hours[i] = t.typed("hours", typedHours);
+    d.hours[i] = typedValue(t, "hours", typedHours);
     t.finish();
 }
 
-void readDuty(CaseFields& doc, RateCase& c) {
-    CaseFields t(doc.table("duty"), "duty");
+void readDuty(TomlFields& doc, RateCase& c) {
+    TomlFields t(doc.table("duty"), "duty");
     Duty& d = c.duty;
-    d.KA = t.typed("ka", typedKA);
+    d.KA = typedValue(t, "ka", typedKA);
     d.planetary = t.boolean("planetary", false) ? 1 : 0;
     const std::string direction = t.textOr("direction", "unidirectional");
     if (direction == "unidirectional") {
@@ -221,7 +154,7 @@ void readDuty(CaseFields& doc, RateCase& c) {
     if (auto r = checkLevelCount(count)) refuse(t, "levels", *r);
     d.levelCount = count;
     for (int i = 1; i <= count; ++i) {
-        const std::string p = t.path("levels") + indexText(static_cast<std::size_t>(i));
+        const std::string p = elementPath(t.path("levels"), static_cast<std::size_t>(i - 1));
         const toml::table* level = (*a)[static_cast<std::size_t>(i - 1)].as_table();
         if (level == nullptr) {
             throw TomlInputError(p, "key \"" + p + "\": a table { n1, t1 or p1, hours } expected");
@@ -232,10 +165,10 @@ void readDuty(CaseFields& doc, RateCase& c) {
     t.finish();
 }
 
-void readDrive(CaseFields& doc, RateCase& c) {
+void readDrive(TomlFields& doc, RateCase& c) {
     const toml::table* table = doc.optionalTable("drive");
     if (table == nullptr) return;
-    CaseFields t(*table, "drive");
+    TomlFields t(*table, "drive");
     Duty& d = c.duty;
     d.multipleDrive = 1;
     for (int g = 1; g <= 2; ++g) {
@@ -249,7 +182,7 @@ void readDrive(CaseFields& doc, RateCase& c) {
         }
     }
     if (t.has("ksh")) {
-        d.Ksh = t.typed("ksh", typedKsh);
+        d.Ksh = typedValue(t, "ksh", typedKsh);
         if (auto r = checkKsh(d.Ksh)) refuse(t, "ksh", *r);
     }
     t.finish();
@@ -261,23 +194,23 @@ void readDrive(CaseFields& doc, RateCase& c) {
     }
 }
 
-double rimRatioOf(CaseFields& t, std::string_view key) {
+double rimRatioOf(TomlFields& t, std::string_view key) {
     const toml::node* n = t.node(key);
     if (n == nullptr) return 0.0;
     if (const auto* s = n->as_string()) {
         if (s->get() == "unknown") return kRimUnknown;
         t.fail(key, "a rim ratio (0 = solid) or \"unknown\" expected");
     }
-    return t.typed(key, typedRimRatio);
+    return typedValue(t, key, typedRimRatio);
 }
 
-void readIso(CaseFields& doc, RateCase& c) {
+void readIso(TomlFields& doc, RateCase& c) {
     const toml::table* table = doc.optionalTable("iso");
     static const toml::table empty;
-    CaseFields t(table != nullptr ? *table : empty, "iso");
+    TomlFields t(table != nullptr ? *table : empty, "iso");
     Options& o = c.options;
-    c.bf1 = t.optionalTyped("bf1", typedFaceWidth);
-    c.bf2 = t.optionalTyped("bf2", typedFaceWidth);
+    c.bf1 = optionalTypedValue(t, "bf1", typedFaceWidth);
+    c.bf2 = optionalTypedValue(t, "bf2", typedFaceWidth);
     c.duty.rimRatio[1] = rimRatioOf(t, "rim1");
     c.duty.rimRatio[2] = rimRatioOf(t, "rim2");
     c.duty.rimState = 2;
@@ -291,34 +224,34 @@ void readIso(CaseFields& doc, RateCase& c) {
             t.fail("edition", "2006 or 1996 expected");
         }
     }
-    if (auto v = t.optionalTyped("kh_alpha", typedKHalphaUser)) {
+    if (auto v = optionalTypedValue(t, "kh_alpha", typedKHalphaUser)) {
         const double kh = *v;
         if (auto r = checkKHalphaUser(kh)) refuse(t, "kh_alpha", *r);
         o.khAlphaUser = 1;
         o.khAlphaUserValue = kh;
     }
     o.FPR = t.boolean("fictitious_precision", true) ? 0 : 1;
-    if (auto v = t.optionalTyped("km", typedKmIso)) c.kmIso = *v;
+    if (auto v = optionalTypedValue(t, "km", typedKmIso)) c.kmIso = *v;
     t.finish();
 }
 
-void readTool(CaseFields& tools, const char* name, int g, RateCase& c) {
+void readTool(TomlFields& tools, const char* name, int g, RateCase& c) {
     const toml::table* table = tools.optionalTable(name);
     if (table == nullptr) return;
-    CaseFields t(*table, tools.path(name));
+    TomlFields t(*table, tools.path(name));
     Tools& tl = c.tools;
-    tl.z0[g] = t.typed("z0", typedCutterTeeth);
+    tl.z0[g] = typedValue(t, "z0", typedCutterTeeth);
     // A cutter has teeth; 0 means no cutter, as in the dialogue.
     if (tl.z0[g] < 0.0) t.fail("z0", "the cutter's number of teeth cannot be negative");
-    tl.x0[g] = t.typed("x0", typedCutterShift);
-    tl.rho0[g] = t.typed("rho", typedCutterTipRadius);
+    tl.x0[g] = typedValue(t, "x0", typedCutterShift);
+    tl.rho0[g] = typedValue(t, "rho", typedCutterTipRadius);
     t.finish();
 }
 
-void readTools(CaseFields& doc, RateCase& c) {
+void readTools(TomlFields& doc, RateCase& c) {
     const toml::table* table = doc.optionalTable("tools");
     if (table == nullptr) return;
-    CaseFields t(*table, "tools");
+    TomlFields t(*table, "tools");
     readTool(t, "pinion", 1, c);
     readTool(t, "wheel", 2, c);
     t.finish();
@@ -335,10 +268,10 @@ void readTools(CaseFields& doc, RateCase& c) {
 RateCase parseRateCase(const toml::table& table, const fs::path& caseFile) {
     RateCase c;
     c.caseFile = caseFile;
-    CaseFields doc(table, "");
+    TomlFields doc(table);
     readGeometrySource(doc, c);
     readFactorSource(doc, c);
-    c.bu = doc.optionalTyped("bu", typedFaceWidth);
+    c.bu = optionalTypedValue(doc, "bu", typedFaceWidth);
     if (c.bu) {
         if (!(*c.bu > 0.0)) doc.fail("bu", "the face width must be above 0");
     }

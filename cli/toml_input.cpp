@@ -21,10 +21,6 @@ std::string lineOf(const toml::node& n) {
     return line > 0 ? " (line " + whole(static_cast<long long>(line)) + ")" : std::string();
 }
 
-std::string indexed(const std::string& path, std::size_t i) {
-    return path + "[" + whole(static_cast<long long>(i + 1)) + "]";
-}
-
 [[noreturn]] void failAt(const std::string& path, const toml::node* n, const std::string& problem) {
     throw TomlInputError(
         path, "key \"" + path + "\"" + (n ? lineOf(*n) : std::string()) + ": " + problem);
@@ -68,6 +64,10 @@ const toml::array& arrayOf(const std::string& path, const toml::node& n, std::si
 
 }  // namespace
 
+std::string elementPath(const std::string& arrayPath, std::size_t i) {
+    return arrayPath + "[" + whole(static_cast<long long>(i + 1)) + "]";
+}
+
 toml::table readTomlFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileError(path.string(), "cannot be opened");
@@ -99,13 +99,13 @@ bool TomlFields::has(std::string_view key) const {
     return table_.contains(key);
 }
 
-const toml::node* TomlFields::take(std::string_view key) {
+const toml::node* TomlFields::node(std::string_view key) {
     used_.emplace(key);
     return table_.get(key);
 }
 
 const toml::node& TomlFields::require(std::string_view key) {
-    const toml::node* n = take(key);
+    const toml::node* n = node(key);
     if (n == nullptr) {
         throw TomlInputError(path(key), "key \"" + path(key) + "\" is missing");
     }
@@ -117,24 +117,13 @@ double TomlFields::number(std::string_view key) {
 }
 
 std::optional<double> TomlFields::optionalNumber(std::string_view key) {
-    const toml::node* n = take(key);
+    const toml::node* n = node(key);
     if (n == nullptr) return std::nullopt;
     return numberOf(path(key), *n);
 }
 
 double TomlFields::numberOr(std::string_view key, double fallback) {
     return optionalNumber(key).value_or(fallback);
-}
-
-long long TomlFields::integer(std::string_view key, long long lo, long long hi) {
-    return integerOf(path(key), require(key), lo, hi);
-}
-
-std::optional<long long> TomlFields::optionalInteger(std::string_view key, long long lo,
-                                                     long long hi) {
-    const toml::node* n = take(key);
-    if (n == nullptr) return std::nullopt;
-    return integerOf(path(key), *n, lo, hi);
 }
 
 std::string TomlFields::text(std::string_view key) {
@@ -150,6 +139,13 @@ std::string TomlFields::textOr(std::string_view key, std::string fallback) {
         return fallback;
     }
     return text(key);
+}
+
+bool TomlFields::boolean(std::string_view key, bool fallback) {
+    const toml::node* n = node(key);
+    if (n == nullptr) return fallback;
+    if (const auto* b = n->as_boolean()) return b->get();
+    failAt(path(key), n, "true or false expected");
 }
 
 const toml::table& TomlFields::table(std::string_view key) {
@@ -171,7 +167,7 @@ std::vector<double> TomlFields::numbers(std::string_view key, std::size_t count)
     const std::string p = path(key);
     const toml::array& a = arrayOf(p, require(key), count, "numbers");
     std::vector<double> out;
-    for (std::size_t i = 0; i < count; ++i) out.push_back(numberOf(indexed(p, i), a[i]));
+    for (std::size_t i = 0; i < count; ++i) out.push_back(numberOf(elementPath(p, i), a[i]));
     return out;
 }
 
@@ -180,7 +176,8 @@ std::vector<long long> TomlFields::integers(std::string_view key, std::size_t co
     const std::string p = path(key);
     const toml::array& a = arrayOf(p, require(key), count, "integers");
     std::vector<long long> out;
-    for (std::size_t i = 0; i < count; ++i) out.push_back(integerOf(indexed(p, i), a[i], lo, hi));
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(integerOf(elementPath(p, i), a[i], lo, hi));
     return out;
 }
 
@@ -190,10 +187,11 @@ std::vector<std::vector<double>> TomlFields::numberRows(std::string_view key, st
     const toml::array& a = arrayOf(p, require(key), rows, "rows");
     std::vector<std::vector<double>> out;
     for (std::size_t r = 0; r < rows; ++r) {
-        const std::string rp = indexed(p, r);
+        const std::string rp = elementPath(p, r);
         const toml::array& row = arrayOf(rp, a[r], cols, "numbers");
         std::vector<double> values;
-        for (std::size_t c = 0; c < cols; ++c) values.push_back(numberOf(indexed(rp, c), row[c]));
+        for (std::size_t c = 0; c < cols; ++c)
+            values.push_back(numberOf(elementPath(rp, c), row[c]));
         out.push_back(std::move(values));
     }
     return out;

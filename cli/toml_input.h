@@ -38,6 +38,9 @@ private:
     std::string key_;
 };
 
+// The dotted path of the element of 0-based index i of an array: "levels[1]" for i = 0.
+std::string elementPath(const std::string& arrayPath, std::size_t i);
+
 // Reads and parses a TOML file. Throws FileError when it cannot be read, TomlInputError when
 // it is not valid TOML.
 toml::table readTomlFile(const std::filesystem::path& path);
@@ -55,12 +58,15 @@ public:
     std::optional<double> optionalNumber(std::string_view key);
     double numberOr(std::string_view key, double fallback);
 
-    // A whole number within [lo, hi].
-    long long integer(std::string_view key, long long lo, long long hi);
-    std::optional<long long> optionalInteger(std::string_view key, long long lo, long long hi);
-
     std::string text(std::string_view key);
     std::string textOr(std::string_view key, std::string fallback);
+
+    // true or false; `fallback` when the key is absent.
+    bool boolean(std::string_view key, bool fallback);
+
+    // The value of a key whatever its type, null when absent (for keys that take a number
+    // or a word).
+    const toml::node* node(std::string_view key);
 
     const toml::table& table(std::string_view key);
     const toml::table* optionalTable(std::string_view key);
@@ -82,7 +88,6 @@ public:
     [[noreturn]] void fail(std::string_view key, const std::string& problem) const;
 
 private:
-    const toml::node* take(std::string_view key);
     const toml::node& require(std::string_view key);
 
     const toml::table& table_;

@@ -12,7 +12,7 @@ AgmaBending agmaBending(const AgmaRootGeometry& geo, const AgmaBendingInputs& in
     r.T1Flim = cdiv(in.T1, r.QF);
     const double yieldRatio = cdiv(in.say, in.sat);
     r.QwF = yieldRatio * geo.Kf * in.Ky * in.KA;
-    r.T1Fy = cdiv(in.T1, r.QF) * yieldRatio * geo.Kf * in.Ky * in.KA;
+    r.T1Fy = r.T1Flim * yieldRatio * geo.Kf * in.Ky * in.KA;
     switch (in.materialCode) {
         case 10:
             r.QsF = 1.6;

@@ -75,7 +75,7 @@ void setUp(Run& run) {
     st.detail.start = run.start;
 }
 
-// Limit stresses and load codes of gear g (step 7a) and its cycles per revolution (7b).
+// Limit stresses and load codes of gear g and its cycles per revolution.
 void limitsAndCycles(Run& run, int g, GearLevelDetail& d) {
     RatingState& st = run.st;
     const FactorSet& f = st.factors;
@@ -247,7 +247,7 @@ void agmaGear(Run& run, int g, const LevelDetail& L, GearLevelDetail& d) {
     bd.T1Fy = b.T1Fy;
 }
 
-// Lives, damage and safety values of gear g at level i (Part e of the gear loop).
+// Lives, damage and safety values of gear g at level i.
 void livesAndSafety(Run& run, int i, int g, const LevelDetail& L, GearLevelDetail& d) {
     RatingState& st = run.st;
     Results& res = st.results;

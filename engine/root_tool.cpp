@@ -11,7 +11,7 @@ namespace tkz {
 
 namespace {
 
-// Tool step 4: depth of the tip-round centre, the stored tool and the tangent angle.
+// Depth of the tip-round centre, the virtual radius and the tangent angle of the section.
 void placeTool(RootTool& t, const CurrentGear& cur, double rn) {
     t.hr = cur.ha0 + t.x0 - t.rho;
     t.rn = rn;

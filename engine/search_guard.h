@@ -13,7 +13,6 @@ public:
     void tick() {
         if (++count_ > kMaxSearchEvaluations) throw CalcError(what_);
     }
-    long count() const { return count_; }
 
 private:
     const char* what_;

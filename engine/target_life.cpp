@@ -5,6 +5,7 @@
 
 #include "engine/calc.h"
 #include "kernel/checked.h"
+#include "model/duty_rules.h"
 
 namespace tkz {
 
@@ -12,9 +13,6 @@ namespace {
 
 constexpr double kTolerance = 0.1;      // hours
 constexpr double kSmallestStep = 1E-8;  // the search ends below this step
-// The step rule bounds the search; this is the bound it promises.
-constexpr long kMaxRuns = 1000000000;
-constexpr double kPowerConstant = 9549.297;
 
 }  // namespace
 
@@ -33,8 +31,9 @@ double targetedLife(const Results& results, int choice) {
     }
 }
 
-TargetLifeSearch::TargetLifeSearch(RatingState& state, int choice, double targetHours)
-    : st_(state), choice_(choice), target_(targetHours) {
+TargetLifeSearch::TargetLifeSearch(RatingState& state, int choice, double targetHours,
+                                   long runCap)
+    : st_(state), choice_(choice), target_(targetHours), runCap_(runCap) {
     if (choice < 1 || choice > 4) throw std::invalid_argument("target-life choice outside 1..4");
 }
 
@@ -53,10 +52,11 @@ bool TargetLifeSearch::advance(long maxRuns) {
             m_ = m_ - b_;
             b_ = b_ / 10.0;
         }
-        if (b_ < kSmallestStep || runs_ >= kMaxRuns) {
+        if (b_ < kSmallestStep) {
             finished_ = true;
             break;
         }
+        if (runs_ >= runCap_) throw CalcError("durata voluta non raggiungibile");
         m_ = m_ + b_;
     }
     return finished_;

@@ -22,12 +22,18 @@ double targetedLife(const Results& results, int choice);
 // and its results are those of the last run): hand it a copy when the original must stay.
 class TargetLifeSearch {
 public:
+    // The rating runs a search may take: far more than any reachable target needs (m climbs
+    // by 0.01 a run, so this is m = 10000, a load no pair carries).
+    static constexpr long kMaxRuns = 1000000;
+
     // choice 1..4 (else std::invalid_argument); targetHours as stored (fq8 of the typed
-    // value).
-    TargetLifeSearch(RatingState& state, int choice, double targetHours);
+    // value); runCap bounds the search (tests lower it).
+    TargetLifeSearch(RatingState& state, int choice, double targetHours, long runCap = kMaxRuns);
 
     // Runs at most maxRuns rating runs; true once the search has ended. A rating run's
-    // CalcError or ToolRefused passes through (the search is then of no further use).
+    // CalcError or ToolRefused passes through (the search is then of no further use); a
+    // search that reaches its run cap without finding the load is a CalcError too, never a
+    // multiplier passed off as the answer.
     bool advance(long maxRuns);
 
     bool finished() const { return finished_; }
@@ -40,6 +46,7 @@ private:
     RatingState& st_;
     int choice_;
     double target_;
+    long runCap_;
     double m_ = 0.1;
     double b_ = 0.01;
     long runs_ = 0;

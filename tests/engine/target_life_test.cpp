@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/calc.h"
+#include "kernel/checked.h"
 #include "kernel/rounding.h"
 #include "tests/engine/engine_fixtures.h"
 
@@ -103,6 +104,22 @@ TEST(TargetLife, AnUnreachableTargetEndsOnTheStepRule) {
     EXPECT_LT(search.step(), 1e-8);
     EXPECT_NEAR(search.multiplier(), 0.09, 1e-12);
     EXPECT_LT(search.runs(), 20);
+}
+
+TEST(TargetLife, ASearchThatReachesItsRunCapIsACalculationError) {
+    // A target far below the present life needs many runs of m += 0.01; with the cap at 5
+    // the search must say it failed rather than hand back the multiplier it stopped at.
+    RatingState st = helicalState(2);
+    const double life = lifeAt(st, kPinionPittingLife);
+    RatingState work = st;
+    TargetLifeSearch search(work, kPinionPittingLife, life / 1000.0, 5);
+    EXPECT_THROW(
+        {
+            while (!search.advance(100)) {
+            }
+        },
+        CalcError);
+    EXPECT_EQ(search.runs(), 5);
 }
 
 TEST(TargetLife, SlicesGiveTheSameSearch) {
