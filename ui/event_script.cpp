@@ -113,6 +113,9 @@ ScriptEvent parseEvent(std::string_view verbWord, std::string_view rest, int lin
         const auto [end, ec] = std::from_chars(ms.data(), ms.data() + ms.size(), e.ms);
         if (ec != std::errc() || end != ms.data() + ms.size() || e.ms < 0)
             p.fail("wait needs whole milliseconds, not \"" + ms + '"');
+        // The virtual clock fires every timer that falls due: an absurd wait would overflow
+        // it or keep a short repeating timer busy for ages.
+        if (e.ms > kMaxWaitMs) p.fail("wait takes at most " + std::to_string(kMaxWaitMs) + " ms");
         p.end();
     } else if (verbWord == "dump" || verbWord == "screenshot") {
         e.verb = verbWord == "dump" ? ScriptVerb::Dump : ScriptVerb::Screenshot;

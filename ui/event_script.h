@@ -24,6 +24,9 @@ enum class ScriptVerb { Click, Key, Type, Move, Wait, Dump, Screenshot, Stay };
 
 const char* verbName(ScriptVerb verb);
 
+// The longest wait a script may ask for: one hour of the program's clock.
+inline constexpr long long kMaxWaitMs = 3600000;
+
 struct ScriptEvent {
     ScriptVerb verb = ScriptVerb::Click;
     int line = 0;        // 1-based line in the script

@@ -74,6 +74,8 @@ TEST(EventScript, ErrorsNameTheLine) {
         {"wait\n", 1},
         {"wait 1.5\n", 1},
         {"wait -3\n", 1},
+        {"wait 3600001\n", 1},
+        {"wait 99999999999999999999\n", 1},
         {"dump\n", 1},
         {"screenshot   \n", 1},
         {"stay now\n", 1},
