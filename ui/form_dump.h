@@ -3,8 +3,9 @@
 // quotes (a quote inside is doubled, a control character becomes a blank), coordinates
 // in user units with 3 decimals, fonts as the program asked for them:
 //
-//   control name=Command1 visible=1 enabled=1 focus=0 font="Times New Roman" size=12 bold=1
-//   text="apri file" focus name=Text88                      (name=window when no control has it)
+//   control name=Command1 visible=1 enabled=1 focus=0 font="Times New Roman" size=12
+//       bold=1 text="apri file"                             (one line per control)
+//   focus name=Text88                                       (name=window when no control has it)
 //   scale left=-10.000 top=0.000 width=210.000 height=125.000
 //   text x=12.000 y=5.000 font="Times New Roman" size=12 bold=1 text="..."
 //   text x=+ y=21.000 font="Times New Roman" size=12 bold=1 text=" 3"   (continues the line)

@@ -146,8 +146,9 @@ public:
         if (key != ui::kKeyEnter) return;
         if (box == "Text41") {
             key = 0;
-            std::string typed = ws_.textBox(41).text;
-            ws_.state().options().khAlphaUserValue = typedKHalphaUser(fp(typed));
+            const auto value = ws_.typedNumber(41, typedKHalphaUser);
+            if (!value) return;
+            ws_.state().options().khAlphaUserValue = *value;
             sOpzIso();
         } else if (box == "Text7" && ws_.state().options().optionsFlag) {
             key = 0;
@@ -294,8 +295,9 @@ private:
 
     void globalKm() {
         WorkstationState& s = ws_.state();
-        std::string typed = ws_.textBox(7).text;
-        s.options().KmIso = typedKmIso(fp(typed));
+        const auto Km = ws_.typedNumber(7, typedKmIso);
+        if (!Km) return;
+        s.options().KmIso = *Km;
         s.options().optionsFlag = 0;
         ws_.textArea().clear();
         ws_.sCommSi();

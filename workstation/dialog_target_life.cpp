@@ -89,8 +89,9 @@ private:
 
     void lifeEntered() {
         WorkstationState& s = ws_.state();
-        std::string typed = ws_.textBox(5).text;
-        const double hours = fq8(fp(typed));
+        const auto typed = ws_.typedNumber(5, fq8);
+        if (!typed) return;
+        const double hours = *typed;
         if (!(hours > 0.0)) {
             ws_.label(5).text = kLifeNotPositive;
             ws_.textBox(5).text.clear();

@@ -3,9 +3,13 @@
 #include <exception>
 
 #include "engine/calc.h"
+#include "engine/dynamic_factor.h"
 #include "engine/tool_refused.h"
 #include "formats/codici.h"
 #include "formats/result_files.h"
+#include "kernel/checked.h"
+#include "kernel/numtext.h"
+#include "model/duty_rules.h"
 #include "ui/keys.h"
 #include "ui/launcher.h"
 #include "workstation/help_page.h"
@@ -21,9 +25,6 @@ constexpr int kSplashMs = 4000;
 constexpr double kLineHeight = 4.3;  // one text line in text-area units
 // Marks a click on the window among the input that waits for the end of the splash.
 constexpr int kWindowClick = -1;
-
-// K1 of ISO 6336-1, method C, spur gears, accuracy grades 3..12.
-constexpr double kK1[] = {2.1, 3.9, 7.5, 14.9, 26.8, 39.1, 52.8, 76.6, 102.6, 146.3};
 
 int controlNumber(const std::string& name, ui::ControlKind kind) {
     const auto id = ui::parseControlName(name);
@@ -92,7 +93,7 @@ void Workstation::startUp() {
     s.agmaFlag = 0;
     s.tools().mode = 0;
     // 5. The K1 table.
-    for (int grade = 3; grade <= 12; ++grade) s.K1[grade] = kK1[grade - 3];
+    for (int grade = 3; grade <= 12; ++grade) s.K1[grade] = isoK1(grade);
     // 6. The files of an earlier run, without ending.
     s.startupMarker = 1;
     sAllDelEnd();
@@ -174,7 +175,6 @@ void Workstation::sCommSi() {
         sL0y();
         put(text::kKeepsNoData);
     }
-    show("Label8");
     focusKeyLine();
 }
 
@@ -296,6 +296,18 @@ void Workstation::putLine(std::string_view text, double step) {
     put(text);
     state_.lineStep = step;
     sL0y();
+}
+
+std::optional<double> Workstation::typedNumber(int k, double (*round)(double)) {
+    std::string typed = textBox(k).text;
+    try {
+        return round(fp(typed));
+    } catch (const CalcError&) {
+        label(k).text = kNumberOutOfRangeText;
+        textBox(k).text.clear();
+        setFocus(textBox(k).name);
+        return std::nullopt;
+    }
 }
 
 void Workstation::focusKeyLine() {

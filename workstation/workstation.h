@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,6 +84,10 @@ public:
     void put(std::string_view text);
     // put(), then the line step and sL0y.
     void putLine(std::string_view text, double step);
+    // The number typed into prompt box Text<k>, read with the decimal comma and rounded by
+    // `round`; nothing, with the box emptied, the refusal in Label<k> and the focus on the
+    // box, when the rounding overflows.
+    std::optional<double> typedNumber(int k, double (*round)(double));
     // Focus back on the key line.
     void focusKeyLine();
     // Hides and shows a control by name.

@@ -12,13 +12,6 @@
 namespace tkz::workstation::testing {
 namespace {
 
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 bool hasLine(const std::string& dump, const std::string& line) {
     return ("\n" + dump).find("\n" + line + "\n") != std::string::npos;
 }

@@ -232,6 +232,37 @@ TEST(OptionsPage, WithoutCaseDepthResultsNoNote) {
     EXPECT_FALSE(s.w.label(5).visible);
 }
 
+// A typed KH_alfa or Km whose rounding overflows is refused in its caption, as in every
+// other prompt box, instead of escaping the handler; a sound value is taken afterwards.
+TEST(OptionsPage, NumbersTooLargeToRoundAreRefusedInTheirCaption) {
+    constexpr const char* kOutOfRange = "   Numero fuori campo !  Correggere.";
+    Session s({}, shippedFolder());
+    sampleAtA(s, 1.0);
+    s.w.click("Command19");
+    s.w.key("Text88", '2');
+    for (const char c : std::string("1E400")) s.w.key("Text41", c);
+    EXPECT_NO_THROW(s.w.key("Text41", ui::kKeyEnter));
+    EXPECT_EQ(s.w.label(41).text, kOutOfRange);
+    EXPECT_EQ(s.w.textBox(41).text, "");
+    EXPECT_EQ(s.w.focus(), "Text41");
+    EXPECT_EQ(s.st().options().khAlphaUserValue, 0.0);
+    s.w.key("Text41", '1');
+    s.w.key("Text41", ui::kKeyEnter);
+    EXPECT_EQ(s.st().options().khAlphaUserValue, 1.0);
+
+    s.w.key("Text88", '5');
+    for (const char c : std::string("1E400")) s.w.key("Text7", c);
+    EXPECT_NO_THROW(s.w.key("Text7", ui::kKeyEnter));
+    EXPECT_EQ(s.w.label(7).text, kOutOfRange);
+    EXPECT_EQ(s.w.textBox(7).text, "");
+    EXPECT_EQ(s.w.focus(), "Text7");
+    EXPECT_EQ(s.st().options().KmIso, 0.0);
+    EXPECT_EQ(s.st().options().optionsFlag, 1);
+    s.w.key("Text7", '2');
+    s.w.key("Text7", ui::kKeyEnter);
+    EXPECT_EQ(s.st().options().KmIso, 2.0);
+}
+
 // The page's columns of the edition in force against the Kv (vector A [b + 11]) and KHα that
 // the run stores, to the two decimals shown. Vector B [5(i − 1) + 8] holds KHα rounded to
 // 0.001, and a second rounding can move the second decimal (1.3749 shows 1,37, its 1.375

@@ -12,13 +12,6 @@
 namespace tkz::workstation::testing {
 namespace {
 
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The script with its dumps written into `dir`.
 std::string scriptInto(const fs::path& script, const fs::path& dir) {
     std::istringstream in(readText(script));

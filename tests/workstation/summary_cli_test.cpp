@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,11 +18,6 @@ namespace tkz::workstation::testing {
 namespace {
 
 namespace st = summary_text;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string trimmed(const std::string& s) {
     const auto a = s.find_first_not_of(' ');
@@ -51,8 +45,8 @@ std::string cliSummary(const fs::path& dir, const SampleSetup& o) {
     const std::string cmd = "cd '" + dir.string() + "' && '" + tkz.string() +
                             "' rate case.toml --dir . --summary > summary.txt 2> err.txt";
     const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readAll(dir / "err.txt");
-    return readAll(dir / "summary.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(dir / "err.txt");
+    return readText(dir / "summary.txt");
 }
 
 // The figures after each label of interest, in the order printed.

@@ -62,6 +62,19 @@ TEST(TargetLifeDialogue, TheChoiceTakesOnlyOneToFour) {
     EXPECT_EQ(s.w.focus(), "Text5");
 }
 
+TEST(TargetLifeDialogue, HoursTooLargeToRoundAreRefusedInTheCaption) {
+    Session s({}, shippedFolder());
+    readyToChoose(s);
+    s.w.key("Text10", '1');
+    for (const char c : std::string("1E400")) s.w.key("Text5", c);
+    EXPECT_NO_THROW(s.w.key("Text5", ui::kKeyEnter));
+    EXPECT_EQ(s.w.label(5).text, "   Numero fuori campo !  Correggere.");
+    EXPECT_EQ(s.w.textBox(5).text, "");
+    EXPECT_EQ(s.w.focus(), "Text5");
+    EXPECT_EQ(s.st().targetLifeSearch, 0);
+    EXPECT_EQ(s.st().targetLife[1], 0.0);
+}
+
 TEST(TargetLifeDialogue, TheSearchRunsOnTheClockAndUpdatesTheDuty) {
     Session s({}, shippedFolder());
     readyToChoose(s);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,6 +33,14 @@ inline fs::path freshFolder(const std::string& suffix = "") {
 
 inline void touch(const fs::path& file, const std::string& content = "x") {
     std::ofstream(file, std::ios::binary) << content;
+}
+
+// The whole file ("" when it cannot be read).
+inline std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 class RecordingLauncher : public ui::Launcher {

@@ -180,9 +180,15 @@ void FormWindow::finishIfQuit() {
 
 void FormWindow::showError(const QString& message) {
     errorLine_->setText(QStringLiteral("  Errore imprevisto: ") + message);
-    errorLine_->setGeometry(0, std::max(0, height() - 28), width(), 28);
+    placeErrorLine();
     errorLine_->show();
     errorLine_->raise();
+}
+
+// Along the bottom edge of the window.
+void FormWindow::placeErrorLine() {
+    constexpr int kHeight = 28;
+    errorLine_->setGeometry(0, std::max(0, height() - kHeight), width(), kHeight);
 }
 
 QString FormWindow::errorMessage() const {
@@ -339,8 +345,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     form_.setWindowSize(width(), height());
-    if (errorLine_->isVisible())
-        errorLine_->setGeometry(0, std::max(0, height() - 28), width(), 28);
+    if (errorLine_->isVisible()) placeErrorLine();
     update();
 }
 

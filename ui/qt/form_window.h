@@ -65,6 +65,7 @@ private:
     void applyFocus();
     bool filterKey(Bound& bound, QKeyEvent* event);
     void showError(const QString& message);
+    void placeErrorLine();
     long long realNow() const;
     void scheduleTick();
     void finishIfQuit();
