@@ -1,7 +1,6 @@
 #include "formats/factor_set_file.h"
 
 #include <exception>
-#include <system_error>
 
 #include "formats/file_lookup.h"
 #include "formats/seqfile.h"
@@ -138,7 +137,7 @@ std::optional<SetHeading> readSetHeading(const std::filesystem::path& path) {
 std::vector<ArchiveEntry> listArchive(const std::filesystem::path& folder) {
     std::vector<ArchiveEntry> entries;
     for (int k = 1; k <= kArchiveSize; ++k) {
-        entries.push_back({k, readSetHeading(folder / ("dhf" + std::to_string(k)))});
+        entries.push_back({k, readSetHeading(folder / archiveFileName(k))});
     }
     return entries;
 }
@@ -162,14 +161,7 @@ LoadedWorkingSet loadWorkingSet(const std::filesystem::path& folder, Options& op
 }
 
 std::string deleteWorkingSet(const std::filesystem::path& folder) {
-    const auto found = findFileNoCase(folder, kWorkingSetFileName);
-    if (!found) return {};
-    std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(*found, ec))) {
-        return found->string() + ": is a folder, not a file";
-    }
-    std::filesystem::remove(*found, ec);
-    return ec ? found->string() + ": " + ec.message() : std::string();
+    return deleteFileNoCase(folder, kWorkingSetFileName);
 }
 
 }  // namespace tkz

@@ -53,7 +53,8 @@ struct ArchiveEntry {
     int number = 0;                     // 1..25
     std::optional<SetHeading> heading;  // empty: missing or unreadable
 };
-// The 25 archive sets of a folder ("dhf" and the number, matched without regard to case).
+// The 25 archive sets of a folder (archiveFileName, matched without regard to case: the file
+// that choosing the set loads).
 std::vector<ArchiveEntry> listArchive(const std::filesystem::path& folder);
 
 // The workstation's loading of the working set folder/Dhf: reads records 1..6 as they stand,
@@ -68,8 +69,8 @@ LoadedWorkingSet loadWorkingSet(const std::filesystem::path& folder, Options& op
                                 Results& results, const std::string& runLabel,
                                 const std::string& pairDescription);
 
-// Deletes folder/Dhf (any case of the name); a missing file is no error. Returns what
-// could not be deleted, empty when all went well.
+// Deletes folder/Dhf, every case variant of the name (a stale "dhf" would be loaded next); a
+// missing file is no error. Returns what could not be deleted, empty when all went well.
 std::string deleteWorkingSet(const std::filesystem::path& folder);
 
 }  // namespace tkz

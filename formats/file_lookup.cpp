@@ -50,4 +50,20 @@ std::filesystem::path resolveFileName(const std::filesystem::path& path) {
     return found ? *found : path;
 }
 
+std::string deleteFileNoCase(const std::filesystem::path& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    // The bound only guards against a file system that reports a removal it did not do.
+    for (int variant = 0; variant < 16; ++variant) {
+        const auto found = findFileNoCase(folder, name);
+        if (!found) break;
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(*found, ec))) {
+            return found->string() + ": is a folder, not a file";
+        }
+        fs::remove(*found, ec);
+        if (ec) return found->string() + ": " + ec.message();
+    }
+    return {};
+}
+
 }  // namespace tkz

@@ -19,4 +19,10 @@ std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path&
 // second file beside it.
 std::filesystem::path resolveFileName(const std::filesystem::path& path);
 
+// Deletes every file of the folder that matches name without regard to case, so that no stale
+// variant ("dhf" beside "Dhf") is found by the next lookup; a missing file is no error.
+// Returns what could not be deleted ("path: why", several joined by "; "), empty when all
+// went well.
+std::string deleteFileNoCase(const std::filesystem::path& folder, const std::string& name);
+
 }  // namespace tkz

@@ -1,7 +1,5 @@
 #include "formats/indur_file.h"
 
-#include <system_error>
-
 #include "formats/file_lookup.h"
 #include "formats/seqfile.h"
 
@@ -59,29 +57,13 @@ IndurFile readIndur(const std::filesystem::path& path) {
 }
 
 std::string deleteIndurFiles(const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
+    // Every case variant goes: a stale "indur1" must not outlive a new run label.
     std::string problems;
-    const auto note = [&](const fs::path& p, const std::string& why) {
-        if (!problems.empty()) problems += "; ";
-        problems += p.string() + ": " + why;
-    };
     for (const char* name : {kIndur1FileName, kIndur2FileName}) {
-        // Every case variant goes: a stale "indur1" must not outlive a new run label. The
-        // bound only guards against a file system that reports a removal it did not do.
-        for (int variant = 0; variant < 16; ++variant) {
-            const auto found = findFileNoCase(folder, name);
-            if (!found) break;
-            std::error_code ec;
-            if (fs::is_directory(fs::symlink_status(*found, ec))) {
-                note(*found, "is a folder, not a file");
-                break;
-            }
-            fs::remove(*found, ec);
-            if (ec) {
-                note(*found, ec.message());
-                break;
-            }
-        }
+        const std::string problem = deleteFileNoCase(folder, name);
+        if (problem.empty()) continue;
+        if (!problems.empty()) problems += "; ";
+        problems += problem;
     }
     return problems;
 }

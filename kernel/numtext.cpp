@@ -29,44 +29,64 @@ std::string exponentText(int exponent) {
     return text.append(digits, end.ptr);
 }
 
+// A finite magnitude above 0 as significant digits (no trailing zeros) and the decimal
+// exponent of the first one, rounded by to_chars (correctly, whatever the locale): to
+// `significant` digits, or the shortest that read back to the same double when it is 0.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+DecimalDigits decimalDigits(double magnitude, int significant) {
+    char buffer[64];
+    const auto written = significant > 0
+                             ? std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                             std::chars_format::scientific, significant - 1)
+                             : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                             std::chars_format::scientific);
+    // "d.ddde[+-]dd", or "de[+-]dd" for a single digit.
+    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t ePos = scientific.find('e');
+    DecimalDigits d;
+    d.digits.assign(1, scientific[0]);
+    if (ePos > 1) d.digits.append(scientific.substr(2, ePos - 2));
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    const char* expSign = scientific.data() + ePos + 1;
+    std::from_chars(expSign + 1, scientific.data() + scientific.size(), d.exponent);
+    if (*expSign == '-') d.exponent = -d.exponent;
+    return d;
+}
+
+// The digits laid out without a sign: no "0" before the point (".25"), zeros up to the point
+// of a whole value ("1400"), the exponent form outside the plain range ("1.5E+15", "1E-05").
+std::string decimalShape(const DecimalDigits& d) {
+    const std::string& digits = d.digits;
+    if (d.exponent < kSmallestPlainExponent || d.exponent > kLargestPlainExponent) {
+        std::string text(1, digits[0]);
+        if (digits.size() > 1) text += '.' + digits.substr(1);
+        return text + 'E' + exponentText(d.exponent);
+    }
+    if (d.exponent < 0) {
+        return '.' + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + digits;
+    }
+    const auto wholeDigits = static_cast<std::size_t>(d.exponent) + 1;
+    if (digits.size() <= wholeDigits) return digits + std::string(wholeDigits - digits.size(), '0');
+    return digits.substr(0, wholeDigits) + '.' + digits.substr(wholeDigits);
+}
+
 }  // namespace
 
 std::string numberText(double x) {
     checked(x, "numero non finito da scrivere");
     if (x == 0.0) return " 0";
+    return (x < 0.0 ? "-" : " ") + decimalShape(decimalDigits(std::fabs(x), 15));
+}
 
-    // 15 significant digits, rounded by to_chars (correctly, whatever the locale):
-    // "d.dddddddddddddde[+-]dd".
-    char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                       std::chars_format::scientific, 14);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const std::size_t ePos = scientific.find('e');
-    std::string digits(1, scientific[0]);
-    digits += scientific.substr(2, ePos - 2);
-    int exponent = 0;
-    const char* expFirst = scientific.data() + ePos + 1;
-    const bool negativeExponent = *expFirst == '-';
-    std::from_chars(expFirst + 1, scientific.data() + scientific.size(), exponent);
-    if (negativeExponent) exponent = -exponent;
-    digits.erase(digits.find_last_not_of('0') + 1);
-
-    std::string text(1, x < 0.0 ? '-' : ' ');
-    if (exponent < kSmallestPlainExponent || exponent > kLargestPlainExponent) {
-        text += digits[0];
-        if (digits.size() > 1) text += '.' + digits.substr(1);
-        text += 'E' + exponentText(exponent);
-    } else if (exponent >= 0) {
-        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= wholeDigits) {
-            text += digits + std::string(wholeDigits - digits.size(), '0');
-        } else {
-            text += digits.substr(0, wholeDigits) + '.' + digits.substr(wholeDigits);
-        }
-    } else {
-        text += '.' + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    return text;
+std::string roundTripText(double x) {
+    if (!std::isfinite(x)) throw CalcError("valore non finito in un file");
+    if (x == 0.0) return "0";  // also -0.0: a file never carries a negative zero
+    const std::string shape = decimalShape(decimalDigits(std::fabs(x), 0));
+    return x < 0.0 ? '-' + shape : shape;
 }
 
 std::string fVq(double x, FvqStyle style) {

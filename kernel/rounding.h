@@ -11,40 +11,43 @@
 namespace tkz {
 
 namespace detail {
-inline double roundedOrError(double r) {
+// floor(x*scale + 0.5) / scale, the one formula of fq0..fq12 (scale = 10^k). The finite
+// test stays inline: these run for every stored value.
+inline double roundScaled(double x, double scale) {
+    const double r = std::floor(x * scale + 0.5) / scale;
     return std::isfinite(r) ? r : checked(r, "arrotondamento fuori campo");
 }
 }  // namespace detail
 
 inline double fq0(double x) {
-    return detail::roundedOrError(std::floor(x + 0.5));
+    return detail::roundScaled(x, 1.0);
 }
 inline double fq1(double x) {
-    return detail::roundedOrError(std::floor(x * 10.0 + 0.5) / 10.0);
+    return detail::roundScaled(x, 10.0);
 }
 inline double fq2(double x) {
-    return detail::roundedOrError(std::floor(x * 100.0 + 0.5) / 100.0);
+    return detail::roundScaled(x, 100.0);
 }
 inline double fq3(double x) {
-    return detail::roundedOrError(std::floor(x * 1000.0 + 0.5) / 1000.0);
+    return detail::roundScaled(x, 1000.0);
 }
 inline double fq4(double x) {
-    return detail::roundedOrError(std::floor(x * 10000.0 + 0.5) / 10000.0);
+    return detail::roundScaled(x, 10000.0);
 }
 inline double fq5(double x) {
-    return detail::roundedOrError(std::floor(x * 100000.0 + 0.5) / 100000.0);
+    return detail::roundScaled(x, 100000.0);
 }
 inline double fq6(double x) {
-    return detail::roundedOrError(std::floor(x * 1000000.0 + 0.5) / 1000000.0);
+    return detail::roundScaled(x, 1000000.0);
 }
 inline double fq7(double x) {
-    return detail::roundedOrError(std::floor(x * 10000000.0 + 0.5) / 10000000.0);
+    return detail::roundScaled(x, 10000000.0);
 }
 inline double fq8(double x) {
-    return detail::roundedOrError(std::floor(x * 1e8 + 0.5) / 1e8);
+    return detail::roundScaled(x, 1e8);
 }
 inline double fq12(double x) {
-    return detail::roundedOrError(std::floor(x * 1e12 + 0.5) / 1e12);
+    return detail::roundScaled(x, 1e12);
 }
 
 // Rounding to significant digits (exponent from the decimal log of |x + 1E-30|); the

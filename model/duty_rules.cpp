@@ -155,15 +155,11 @@ std::optional<Refusal> checkHours(const Duty& duty) {
 
 std::optional<Refusal> checkDuty(const Duty& duty) {
     if (auto r = checkLevelCount(duty.levelCount)) return r;
-    double sumHours = 0.0;
     for (int i = 1; i <= duty.levelCount; ++i) {
         if (auto r = checkSpeed(i, duty.n1[i])) return r;
         if (auto r = checkTorque(i, duty.T1[i], i > 1 ? duty.T1[i - 1] : 0.0)) return r;
-        sumHours += duty.hours[i];
     }
-    if (!(sumHours > 0.0))
-        return Refusal{"the hours of the levels must sum above 0", kNoHoursText, 0};
-    return std::nullopt;
+    return checkHours(duty);
 }
 
 bool settleMultipleDrive(Duty& duty) {

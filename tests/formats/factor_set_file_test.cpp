@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "formats/file_lookup.h"
 #include "formats/seqfile.h"
 #include "model/factor_loading.h"
 #include "temp_dir.h"
@@ -214,6 +215,33 @@ TEST(FactorSetFile, DeleteWorkingSetIgnoresAMissingFile) {
     writeFactorSet(dir / "Dhf1", distinctSet());
     EXPECT_EQ(deleteWorkingSet(dir.path()), "");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"Dhf1"});
+}
+
+TEST(FactorSetFile, DeleteWorkingSetRemovesEveryCaseVariant) {
+    // A "dhf" left beside "Dhf" would be found, and loaded, by the next lookup.
+    test::TempDir dir;
+    // Written directly: the suite's own writer would replace "Dhf" instead of adding "dhf".
+    test::writeBytes(dir / "Dhf", factorSetBytes(distinctSet()));
+    test::writeBytes(dir / "dhf", factorSetBytes(distinctSet()));
+    ASSERT_EQ(dir.names().size(), 2u);
+    EXPECT_EQ(deleteWorkingSet(dir.path()), "");
+    EXPECT_TRUE(dir.names().empty());
+}
+
+TEST(FactorSetFile, ArchiveListShowsTheSetThatChoosingItLoads) {
+    // Two case variants of one cell: the list and the choice must agree on the file.
+    test::TempDir dir;
+    FactorSet s = distinctSet();
+    s.caption = "maiuscolo";
+    test::writeBytes(dir / "Dhf7", factorSetBytes(s));
+    s.caption = "minuscolo";
+    test::writeBytes(dir / "dhf7", factorSetBytes(s));
+    const auto chosen = findFileNoCase(dir.path(), archiveFileName(7));
+    ASSERT_TRUE(chosen);
+    const auto list = listArchive(dir.path());
+    ASSERT_TRUE(list[6].heading);
+    EXPECT_EQ(list[6].heading->caption, readSetHeading(*chosen)->caption);
+    EXPECT_EQ(list[6].heading->caption, "maiuscolo");
 }
 
 TEST(FactorSetFile, ArchiveListShowsReadableSetsOnly) {
