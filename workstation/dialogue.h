@@ -42,6 +42,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/dialogue.h"
+
 namespace tkz::workstation {
 
 class Workstation;
@@ -70,17 +72,8 @@ inline constexpr int kTargetLifeTimer = 2;  // the target-life search runs in sl
 // A short Italian name of the dialogue, for the stand-in's line.
 const char* dialogueTitle(DialogueId id);
 
-class Dialogue {
-public:
-    virtual ~Dialogue() = default;
-    virtual void open() = 0;
-    virtual void keyLine(int /*key*/) {}
-    virtual void boxKey(const std::string& /*box*/, int& /*key*/) {}
-    virtual void boxClick(const std::string& /*box*/) {}
-    virtual void windowClick() {}
-    virtual void move(const std::string& /*control*/) {}
-    virtual void timer(int /*id*/) {}
-};
+// The interface every dialogue implements (ui/dialogue.h, shared with the other programs).
+using Dialogue = ui::Dialogue;
 
 // The factor-set step has two entries more, which the shell calls outside the dialogue.
 class FactorDialogue : public Dialogue {

@@ -85,12 +85,6 @@ void layOutControls(ui::Form& form) {
     }
 }
 
-int baseFontSize(int windowWidthPx) {
-    if (windowWidthPx <= 1000) return 8;
-    if (windowWidthPx <= 1270) return 10;
-    return 12;
-}
-
 int applyFonts(ui::Form& form, int windowWidthPx) {
     const int base = baseFontSize(windowWidthPx);
     if (windowWidthPx <= 1000) return base;

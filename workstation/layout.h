@@ -1,6 +1,7 @@
 #pragma once
 // The window's controls at their fractions of the screen, and their fonts by the width of
 // the window.
+#include "ui/font_size.h"
 #include "ui/form.h"
 
 namespace tkz::workstation {
@@ -10,7 +11,7 @@ namespace tkz::workstation {
 void layOutControls(ui::Form& form);
 
 // 8 up to 1000 pixels, 10 from 1001 to 1270, 12 above.
-int baseFontSize(int windowWidthPx);
+using ui::baseFontSize;
 
 // The fonts for a window of that width: above 1000 pixels the command bar and Label8 take
 // Times New Roman bold at base + 2, the banners base + 6, the prompts and cells the base
