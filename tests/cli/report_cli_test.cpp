@@ -31,6 +31,9 @@ TEST_F(ReportCli, WritesTheTextAndThePdfAndNamesThem) {
     EXPECT_EQ(text.out, "out.txt\n");
     EXPECT_TRUE(fs::exists(root_ / "out.txt"));
     const Outcome pdf = tkzRun("report --dir " + quoted(work));
+    if (pdf.status == 2 && pdf.err.find("no PDF output") != std::string::npos) {
+        GTEST_SKIP() << "built without Qt: no PDF output";
+    }
     EXPECT_EQ(pdf.status, 0) << pdf.err;
     // A report with pages names its PDF ("Vuvori-<job>.pdf" in the working folder).
     if (!pdf.out.empty()) {
