@@ -185,6 +185,10 @@ TEST(GeneralReport, LoadFactorModes) {
         for (const std::string& t : k.absent) EXPECT_FALSE(findText(it, t)) << t;
     }
     EXPECT_GT(et, 1);
+    for (const Language lang : {Language::Italian, Language::English}) {
+        const int last = lastGeneralPage(textsOf(compose(mode12.path(), lang)));
+        expectNothingOverlaps(mode12.path(), lang, 1, last);
+    }
 }
 
 TEST(GeneralReport, KFbetaAndEtFromHandNumbers) {
@@ -387,6 +391,38 @@ TEST(GeneralReport, HandMadeOverloadLines) {
     const std::vector<Item> plain = textsOf(compose(base, Language::Italian));
     for (const char* t : {"  (assunto dall'utente)", "modificati per i materiali - "}) {
         EXPECT_FALSE(findText(plain, t)) << t;
+    }
+}
+
+// A hand-made GEOCAR whose values the general report cannot compute with ends the report
+// with the calculation error, keeping the pages composed before it.
+TEST(GeneralReport, HandMadeValuesThatCannotBeComputed) {
+    const fs::path base = resultFolder({.example = "file1"});
+    const struct {
+        std::function<void(GeocarFile&)> edit;
+        std::string last;   // printed before the failing value
+        std::string never;  // where it stops
+    } cases[] = {
+        {[](GeocarFile& g) { g.q[5] = 0; }, "L  = 2000 ore", "Carico periferico"},
+        {[](GeocarFile& g) { g.Bu = 0; }, "Ft' = 106100 N", "Carico per millimetro di fascia"},
+        {[](GeocarFile& g) {  // no tooth height for KFß
+             g.gear[1].ha0 = 0;
+             g.gear[2].ha0 = 0;
+             g.haStar = 0;
+             g.gear[1].x = 0;
+             g.gear[2].x = 0;
+             g.gear[1].da = g.mn * g.z1;
+             g.gear[2].da = g.mn * g.z2;
+         },
+         "VHI  = 1,481", "KFß = 1,12"},
+    };
+    for (const auto& k : cases) {
+        const EditedFolder edited(base, k.edit);
+        const Composed c = compose(edited.path(), Language::Italian);
+        EXPECT_EQ(c.outcome.status, report::ReportOutcome::Status::CannotCompute);
+        EXPECT_TRUE(c.hasText("DATI DI COPPIA :  Ingranaggio esterno a denti diritti"));
+        EXPECT_TRUE(c.hasText(k.last)) << k.last;
+        EXPECT_FALSE(c.hasText(k.never)) << k.never;
     }
 }
 
