@@ -115,7 +115,7 @@ void newTablePage(Report& r) {
 
 void printSymbol(Report& r, double x, std::string_view symbol) {
     r.page.sLxy(x);
-    r.page.text(std::string(symbol) + " =");
+    r.page.text(symbol);
 }
 
 void printPair(Report& r, const std::string& pinion, const std::string& wheel, double xPinion,

@@ -160,12 +160,13 @@ inline constexpr double kSingleX = 130.0;  // one value for the pair
 
 // A new page that repeats the column header (page breaks inside a section).
 void newTablePage(Report& r);
-// "symbol =" at x on the current line (symbols are the same in both languages).
+// The symbol of a line at x (the same in both languages). The symbols' places make them end
+// clear of the pinion column, so no "=" follows them.
 void printSymbol(Report& r, double x, std::string_view symbol);
 // Two value texts at the pinion and wheel places.
 void printPair(Report& r, const std::string& pinion, const std::string& wheel,
                double xPinion = kPinionX, double xWheel = kWheelX);
-// A line feed of `spacing`, the label at 0 (looked up in `section`), "symbol =" at symbolX
+// A line feed of `spacing`, the label at 0 (looked up in `section`), the symbol at symbolX
 // and fVq of both values (rounded by the caller) at 118 and 140.
 void printValueLine(Report& r, TextSection section, std::string_view label, double symbolX,
                     std::string_view symbol, double pinion, double wheel, double spacing = 1.0);

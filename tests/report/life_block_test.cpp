@@ -273,27 +273,27 @@ TEST(LifeBlockLayout, SeveralLevelsOnANewPageWithTheLevelLinesAndTheTotals) {
     EXPECT_NEAR(title->y, 19.0 + 13.298 - 2.0 * 4.415, 1e-9);  // in the column-header band
 
     EXPECT_EQ(p.lineOf("Numero cicli inizio curva durata"),
-              (Lines{"Numero cicli inizio curva durata", "NLW =", " 100000", " 100000"}));
+              (Lines{"Numero cicli inizio curva durata", "NLW", " 100000", " 100000"}));
     EXPECT_EQ(p.find(" 100000")->x, 116.0);
     EXPECT_EQ(p.lineOf("Num. cicli al vertice del limite di fatica convenzionale"),
-              (Lines{"Num. cicli al vertice del limite di fatica convenzionale", "NLV =",
+              (Lines{"Num. cicli al vertice del limite di fatica convenzionale", "NLV",
                      " 50000000", " 50000000"}));
     EXPECT_EQ(p.find(" 50000000")->x, 114.0);
     EXPECT_EQ(p.lineOf("Numero di cicli per giro"),
-              (Lines{"Numero di cicli per giro", "nL / n =", " 1", " 1"}));
+              (Lines{"Numero di cicli per giro", "nL / n", " 1", " 1"}));
     // Qw of the last level.
     EXPECT_EQ(p.lineOf("Fattore di carico di snervamento di superficie"),
-              (Lines{"Fattore di carico di snervamento di superficie", "Qw =", " 2,56", " 2,56"}));
+              (Lines{"Fattore di carico di snervamento di superficie", "Qw", " 2,56", " 2,56"}));
     EXPECT_NE(p.find("Livello a:"), nullptr);
     EXPECT_NE(p.find("Livello c:"), nullptr);
     EXPECT_EQ(p.lineOf("- Attenzione:"),
-              (Lines{"Fattore di carico ", "- Attenzione:", "  QH2>Qw2 !", "QH =", " 1,2", " 2,7"}));
+              (Lines{"Fattore di carico ", "- Attenzione:", "  QH2>Qw2 !", "QH", " 1,2", " 2,7"}));
     EXPECT_EQ(p.lineOf("Esponente  A  della curva   NLf = NLV / QH^A").at(2), " 6,61");
     EXPECT_NE(p.find("Danneggiamento parziale"), nullptr);
     EXPECT_NE(p.find("Danneggiamento cumulativo di superficie"), nullptr);
     const Lines life = p.lineOf("Durata totale fino ad avaria, in ore");
     ASSERT_EQ(life.size(), 4u);
-    EXPECT_EQ(life[1], "Lf  =");
+    EXPECT_EQ(life[1], "Lf ");
     // The pinion's exponent changed between levels: "    -"; the wheel's safety is a number.
     const Lines safety = p.lineOf("Fattore di sicurezza per la durata richiesta");
     ASSERT_EQ(safety.size(), 4u);
@@ -315,15 +315,15 @@ TEST(LifeBlockLayout, OneLevelOnTheSamePageWithTheLifeFactorBlock) {
     EXPECT_EQ(p.find("Fattore di sicurezza per la durata richiesta"), nullptr);
     // 5E7 / 0.8^16 cycles at 18000 an hour: 98686 h, printed to 3 significant figures.
     EXPECT_EQ(p.lineOf("Durata fino ad avaria, in ore"),
-              (Lines{"Durata fino ad avaria, in ore", "Lf  =", " 98700", " 98700"}));
+              (Lines{"Durata fino ad avaria, in ore", "Lf ", " 98700", " 98700"}));
     EXPECT_NE(p.find("Per 2000 ore, con esponenti risp. 6,61 e 6,61 :"), nullptr);
     // ZN = (5E7 / 3.6E7)^(1 / (2 · 6.611)) = 1.025; with A2 = 16 it is 1.010.
-    EXPECT_EQ(p.lineOf("Fattore di durata"), (Lines{"Fattore di durata", "ZN =", " 1,025", " 1,025"}));
+    EXPECT_EQ(p.lineOf("Fattore di durata"), (Lines{"Fattore di durata", "ZN", " 1,025", " 1,025"}));
     // SH · ZN = √(1/0.8) · 1.025; fs · ZN² = 1.25/0.8 · 1.025².
     EXPECT_EQ(p.lineOf("Fattore di sicurezza per la durata richiesta: SH ="),
               (Lines{"Fattore di sicurezza per la durata richiesta: SH =", " 1,15", " 1,15"}));
     EXPECT_EQ(p.lineOf("Fatt. di servizio secondo definiz. Agma attuale"),
-              (Lines{"Fatt. di servizio secondo definiz. Agma attuale", "fs =", " 1,64", " 1,64"}));
+              (Lines{"Fatt. di servizio secondo definiz. Agma attuale", "fs", " 1,64", " 1,64"}));
     EXPECT_NE(p.find("Quanto sopra per SH a norma. Più realistico:"), nullptr);
     // √1.25 · 1.0103 = 1.13, 1.5625 · 1.0103² = 1.59.
     EXPECT_NE(p.find("- Per il pignone, con esponente 16, SH = 1,13, fatt. di serv. = 1,59"), nullptr);
@@ -340,7 +340,7 @@ TEST(LifeBlockLayout, EnglishDiffersOnlyInTheWordsAndTheDecimalPoint) {
     EXPECT_NE(en.find("Level b:"), nullptr);
     EXPECT_NE(en.find("Total Life until failure, hours"), nullptr);
     EXPECT_NE(en.find("Safety factor for the required Life"), nullptr);
-    EXPECT_EQ(en.lineOf("Cycle number at the beginning of the life curve").at(1), "NLW =");
+    EXPECT_EQ(en.lineOf("Cycle number at the beginning of the life curve").at(1), "NLW");
     EXPECT_EQ(en.lineOf("Loading Factor at Surface Yielding").at(2), " 2.56");
     for (std::size_t i = 0; i < it.items.size(); ++i) {
         // The same lines; labels, symbols and values at the same places (only runs that
@@ -375,7 +375,7 @@ TEST(LifeBlockLayout, SpecGivesTheBendingTextsHooksAndPageBreaks) {
     EXPECT_EQ(p.pages, 3);  // the page before, the block, the page after level a
     EXPECT_EQ(p.find("Livello b:")->page, 3);
     EXPECT_EQ(p.lineOf("- Attenz.:"),
-              (Lines{"Fattore di carico ", "- Attenz.:", "  QF1>Qw1 !", "  QF2>Qw2 !", "QF =",
+              (Lines{"Fattore di carico ", "- Attenz.:", "  QF1>Qw1 !", "  QF2>Qw2 !", "QF",
                      " 2,7", " 2,7"}));
 }
 
