@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Accepts the bytes of a failed golden-file test: copies every NAME.out under tests/data/golden
-# and tests/data/regression over NAME. Check each .out by hand (diff it against its golden)
+# Accepts the bytes of a failed golden-file test: copies every NAME.out under tests/data/golden,
+# tests/data/regression and tests/data/report over NAME. Check each .out by hand (diff it against its golden)
 # before running this.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-GOLDEN=("$ROOT/tests/data/golden" "$ROOT/tests/data/regression")
+GOLDEN=("$ROOT/tests/data/golden" "$ROOT/tests/data/regression" "$ROOT/tests/data/report")
 found=0
 while IFS= read -r -d '' out; do
   target="${out%.out}"
