@@ -332,6 +332,44 @@ INSTANTIATE_TEST_SUITE_P(
         HardnessCase{"AGMA pinion alone", 4, 600, 0, {},
                      {"Durezze Brinell", "Rugosità del pignone, µin."}}));
 
+TEST(PittingSection, RemarksAreCutAfterTheFirstBlankFromCharacter55) {
+    const RatedCase rated = ratedCase({.example = "file1", .method = 2, .levels = 1});
+    const std::string iso = "Osservazione sul calcolo a norma ISO del pitting, una riga lunga da tagliare qui";
+    const std::string closing = "Nota finale breve";
+    const fs::path dir = withRh(rated.dir, [&](RhFile& rh) {
+        rh.remarkIso = iso;
+        rh.remarks[3] = closing;
+    });
+    const Section s = pittingSection(compose(dir, Language::Italian), Language::Italian);
+    // 80 characters: the blank at or after character 55 is the one after "riga".
+    const Item* first = s.find("Osservazione sul calcolo a norma ISO del pitting, una riga ");
+    const Item* second = s.find("lunga da tagliare qui");
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(second->y - first->y, 4.415, 1e-9);
+    const Item* last = s.find(closing);
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(last->y, first->y);
+}
+
+TEST(PittingSection, TheAgmaGeometryFactorIComesFromTheVersionsGH) {
+    for (const int method : {3, 4}) {
+        const Section s =
+            pittingSection(compose(ratedCase({.example = "file2", .method = method}).dir, Language::Italian),
+                           Language::Italian);
+        const auto gh = s.rows("Fattore geometrico profili");
+        const auto i = s.rows("Fattore geometrico tipo AGMA");
+        ASSERT_EQ(gh.size(), 1u);
+        ASSERT_EQ(i.size(), 1u);
+        const auto number = [](std::string t) {
+            for (char& c : t) c = c == ',' ? '.' : c;
+            return std::stod(t);
+        };
+        // I = GH / (1 + z1/z2), z 19/58, to the printed 3 decimals.
+        EXPECT_NEAR(number(i[0].at(130.0)), number(gh[0].at(130.0)) / (1.0 + 19.0 / 58.0), 0.0011)
+            << "method " << method;
+    }
+}
+
 TEST(PittingSection, AFileThatCannotBeComputedEndsTheReportWithoutACrash) {
     const RatedCase rated = ratedCase({.example = "file1", .method = 2});
     // σHlim 0: Klim 0 and QH = K / 0.
