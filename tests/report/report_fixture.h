@@ -157,3 +157,44 @@ inline Composed compose(const fs::path& dir, Language lang) {
 }
 
 }  // namespace tkz::test
+
+#include "formats/geocar_file.h"
+#include "formats/rf_file.h"
+#include "formats/rh_file.h"
+#include "formats/wxy_file.h"
+
+namespace tkz::test {
+
+// A copy of a result folder with the run codes changed as a hand-made (or interactive) call
+// would have them: WXY's first integer runCode + 48, GEOCAR's run mode (0 = interactive), and
+// RH / RF from another run when asked.
+struct Variant {
+    int runCode = 259;
+    int runMode = 2;
+    bool staleRh = false;
+    bool staleRf = false;
+    bool withoutRh = false;
+};
+
+inline fs::path variantOf(const fs::path& dir, const Variant& v, const std::string& name) {
+    const fs::path out = dir.parent_path() / (dir.filename().string() + "-" + name);
+    fs::remove_all(out);
+    fs::create_directories(out);
+    WxyFile wxy = readWxy(dir / kWxyFileName);
+    wxy.geometryCode = v.runCode + 48;
+    writeWxy(out / kWxyFileName, wxy);
+    GeocarFile geocar = readGeocar(dir / kGeocarFileName);
+    geocar.record5[2] = v.runMode + 10;
+    writeGeocar(out / kGeocarFileName, geocar);
+    if (!v.withoutRh) {
+        RhFile rh = readRh(dir / kRhFileName);
+        if (v.staleRh) rh.runLabel = "Elaborazione n. 999999";
+        writeRh(out / kRhFileName, rh);
+    }
+    RfFile rf = readRf(dir / kRfFileName);
+    if (v.staleRf) rf.runLabel = "Elaborazione n. 999999";
+    writeRf(out / kRfFileName, rf);
+    return out;
+}
+
+}  // namespace tkz::test
