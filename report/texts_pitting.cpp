@@ -86,7 +86,7 @@ std::span<const TextEntry> pittingTexts() {
         {"Durata", "Life Rating"},
         {"Numero cicli inizio curva durata", "Cycle number at the beginning of the life curve"},
         {"Num. cicli al vertice del limite di fatica convenzionale",
-         "Cycle number at the vertex of the conventional fatigue limit"},
+         "Cycle number at the vertex of the fatigue limit"},
         {"Numero di cicli per giro", "Cycle number per Revolution"},
         {"Fattore di carico al limite ridotto di sicurezza", "Loading Factor at reduced safety limit"},
         {"Fattore di carico di snervamento di superficie", "Loading Factor at Surface Yielding"},
