@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/geocar_file.h"
+#include "formats/wxy_file.h"
 #include "kernel/angles.h"
 #include "kernel/rounding.h"
 #include "pitting_fixture.h"
@@ -380,6 +381,32 @@ TEST(PittingSection, AFileThatCannotBeComputedEndsTheReportWithoutACrash) {
     const fs::path dir2 = withRh(rated.dir, [](RhFile& rh) { rh.L[9] = 0.0; });
     EXPECT_EQ(compose(dir2, Language::Italian).outcome.status,
               report::ReportOutcome::Status::CannotCompute);
+}
+
+TEST(PittingSection, InteractiveCode3PrintsThePittingReportAloneWithTheTitleLines) {
+    const RatedCase rated = ratedCase({.example = "file1", .method = 2});
+    const fs::path dir = withRh(rated.dir, [](RhFile&) {});
+    WxyFile wxy = readWxy(dir / "WXY");
+    wxy.geometryCode = 3 + 48;
+    writeWxy(dir / "WXY", wxy);
+    GeocarFile geocar = readGeocar(dir / "GEOCAR");
+    geocar.record5[2] = 0;  // runMode 0: interactive
+    writeGeocar(dir / "GEOCAR", geocar);
+    const Composed c = compose(dir, Language::Italian);
+    EXPECT_EQ(c.outcome.status, report::ReportOutcome::Status::Printed);
+    const std::vector<Item> items = itemsOf(c.text);
+    ASSERT_FALSE(items.empty());
+    // The first page is the pitting report's, in the K.P. version; the pair description
+    // follows the job text.
+    EXPECT_EQ(items.front().text, kRhHeaderIt);
+    const Section s = pittingSection(c, Language::Italian);
+    EXPECT_TRUE(s.has("R H I  su base ISO rif. versione manuale, cap. 11"));
+    const report::CutText title = report::cutText(geocar.texts[2], 79, 70);
+    ASSERT_FALSE(title.second.empty());  // the sample's description takes two lines
+    EXPECT_TRUE(s.has(title.first));
+    EXPECT_TRUE(s.has(title.second));
+    EXPECT_FALSE(s.has("R H A  su base AGMA rif. versione manuale, cap. 11"));  // no AGMA data
+    for (const Item& it : items) EXPECT_NE(it.text, kRfHeaderIt);
 }
 
 // ---- several levels: letters and page breaks -----------------------------------------------
