@@ -7,7 +7,7 @@ namespace tkz::report {
 double fh8(const ReportData& d, int g, int lvl) {
     if (!d.rh) return 0.0;
     const auto& P = d.rh->P;
-    const double product = P[g] * P[2 + g] * P[4 + g] * P[6 + g] * d.geocar.levelA[8 + g + lvl];
+    const double product = P[g] * P[2 + g] * P[4 + g] * P[6 + g] * d.geocar.levelA[7 + g + lvl];
     return product * product;
 }
 

@@ -7,7 +7,8 @@
 namespace tkz::report {
 
 // fh8: ISO AH = (ZX_g · ZW_g · ZL_g · ZR_g · Zv_g)² of gear g at the level whose offset in
-// vector A is lvl (11 · (level - 1)): RH vector P and Zv = A(8 + g + lvl). 0 without RH data.
+// vector A is lvl (11 · (level - 1)): RH vector P and Zv = A(7 + g + lvl) (A(8 + lvl) of the
+// pinion, A(9 + lvl) of the wheel). 0 without RH data.
 double fh8(const ReportData& d, int g, int lvl);
 
 // fha: AGMA AH = CH_g² / (Cs_g · Cf_g · CT_g²) from RH vector Q. Throws CalcError when the
