@@ -1,0 +1,15 @@
+// English texts of the case depth section, keyed by the Italian text as the section prints it.
+#include <vector>
+
+#include "report/texts.h"
+
+namespace tkz::report {
+
+std::span<const TextEntry> caseDepthTexts() {
+    // Not yet filled: the section's owner adds its entries, {"Italian", "English"} each.
+    static const std::vector<TextEntry> texts = {
+    };
+    return texts;
+}
+
+}  // namespace tkz::report
