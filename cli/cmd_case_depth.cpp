@@ -7,6 +7,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@
 #include "formats/result_files.h"
 #include "kernel/checked.h"
 #include "kernel/rounding.h"
+#include "report/driver.h"
+#include "ui/printing.h"
+#ifdef TKZ_REPORT_PDF
+#include "ui/qt/print_sinks.h"
+#endif
 
 namespace tkz::cli {
 namespace {
@@ -120,6 +126,38 @@ nlohmann::ordered_json caseDepthJson(const CaseDepth& d, const RunLabel& label) 
     j["headings"] = {d.heading[1], d.heading[2]};
     j["note"] = d.note;
     return j;
+}
+
+// The case-depth page as Vuvori or Vidu prints it, as a PDF in the working folder.
+int printReport([[maybe_unused]] const fs::path& workdir, [[maybe_unused]] report::Language lang) {
+#ifndef TKZ_REPORT_PDF
+    return fail(kBadInput, "this build has no PDF output (built without Qt)");
+#else
+    ui::qt::ensureGuiApplication();
+    struct PageStore final : ui::PrintSink {
+        void printPage(const ui::PrintPage& page) override { pages.push_back(page); }
+        std::string finish() override { return {}; }
+        std::vector<ui::PrintPage> pages;
+    } store;
+    const report::ReportOutcome outcome =
+        report::composeReport(lang, workdir, store, ui::qt::printerMetrics());
+    using Status = report::ReportOutcome::Status;
+    if (outcome.status == Status::NoWxy || outcome.status == Status::FileError)
+        return fail(kFileError, outcome.detail);
+    if (outcome.status == Status::CannotCompute)
+        return fail(kCalcError,
+                    std::string(report::kErrorExitWithMouse) + " (" + outcome.detail + ")");
+    if (store.pages.empty()) return fail(kFileError, "the report printed no page");
+    try {
+        const fs::path pdf = workdir / report::pdfFileName(lang, outcome.jobNumber);
+        const std::unique_ptr<ui::PrintSink> sink = ui::qt::makePdfSink(pdf);
+        for (const ui::PrintPage& page : store.pages) sink->printPage(page);
+        std::cout << sink->finish() << "\n";
+    } catch (const ui::PrintError& e) {
+        return fail(kFileError, e.what());
+    }
+    return kOk;
+#endif
 }
 
 int caseDepth(const std::vector<std::string>& args) {
@@ -226,9 +264,9 @@ int caseDepth(const std::vector<std::string>& args) {
     std::cout << run.label.text << "\n\n"
               << caseDepthPageText(caseDepthResultPage(d, st.pair.mn, st.pair.s < 0, codes))
               << "\nINDUR1, INDUR2 written in " << a.workdir.string() << "\n";
-    if (a.outputChoice != kCaseDepthScreen)
-        return fail(kFileError, "the printed page is not available in this build yet");
-    return kOk;
+    if (a.outputChoice == kCaseDepthScreen) return kOk;
+    return printReport(a.workdir, a.outputChoice == kCaseDepthItalian ? report::Language::Italian
+                                                                      : report::Language::English);
 }
 
 const Registrar registrar("case-depth",
