@@ -23,3 +23,8 @@ done
 echo
 echo "== result files of the last run and the JSON of each run in $work"
 ls "$work"
+
+echo
+echo "== tkz report of the last run: the Italian (Vuvori) and the English (Vidu) PDF"
+"$bin/tkz" report --lang it --dir "$work"
+"$bin/tkz" report --lang en --dir "$work"
