@@ -1,5 +1,6 @@
 #include "workstation/dialog_case_depth.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/case_depth.h"
@@ -118,7 +119,13 @@ public:
             basis_ = caseDepthBasis(s.pair());
             d.XX() = basis_.XX;
             d.rC() = basis_.rC;
-            if (singleLevel()) setSingleLevel(d, s.pair(), s.duty(), basis_);
+            if (singleLevel()) {
+                setSingleLevel(d, s.pair(), s.duty(), basis_);
+            } else if (d.gearSelector != 0) {
+                // The earlier n on this run's pressures: a changed drive or load factor must not
+                // leave the pressure of an older run on the page.
+                setLevelsUsed(d, s.pair(), s.duty(), basis_, std::min(d.levels, levelCount()));
+            }
         } catch (const CalcError&) {
             cannotCompute();
             return;
@@ -214,7 +221,8 @@ public:
     }
 
 private:
-    bool singleLevel() const { return ws_.state().duty().levelCount == 1; }
+    int levelCount() const { return ws_.state().duty().levelCount; }
+    bool singleLevel() const { return levelCount() == 1; }
     bool hardened(int g) const { return isSurfaceHardened(ws_.state().factors().materialCode[g]); }
 
     // An arithmetic failure of the check's own formulas: said, and back to the menu.

@@ -309,6 +309,17 @@ TEST(CaseDepthDialogue, EarlierInputsAreShownAgainAndConfirmedAsTheyStand) {
     EXPECT_EQ(again.heading[1], "Calcolo per i livelli da n. 1 a n. 2");
     EXPECT_EQ(readIndur(s.dir / "INDUR2"), indurFromCaseDepth(again, s.st().runLabel.text));
 
+    // A heavier load factor on the same run (no new label): the kept n on the new pressures.
+    s.w.key("Text88", ui::kKeyEnter);
+    s.st().duty().KA = 1.5;
+    openInput(s);
+    s.w.key("Text7", ui::kKeyEnter);
+    const CaseDepth heavier = s.st().caseDepth;
+    EXPECT_EQ(heavier.levels, 2);
+    EXPECT_GT(heavier.pH(), first.pH());
+    EXPECT_EQ(heavier.Si(2), depthRatio(520 / heavier.pH()) * heavier.bStar());
+    s.st().duty().KA = 1.25;
+
     // A new n, confirmed at once: the depths follow the new pH.
     s.w.key("Text88", ui::kKeyEnter);
     openInput(s);
