@@ -100,7 +100,7 @@ class CaseDepthDialogue final : public Dialogue {
 public:
     explicit CaseDepthDialogue(Workstation& ws) : ws_(ws) {}
 
-    // Algorithms 1: the start page and the ISO run.
+    // The start page and the ISO run the check works on.
     void open() override {
         WorkstationState& s = ws_.state();
         CaseDepth& d = s.caseDepth;
@@ -140,7 +140,7 @@ public:
         ws_.focusKeyLine();
     }
 
-    // Algorithms 6: the key line while the phase is not 0.
+    // The key line while the phase is not 0.
     void keyLine(int key) override {
         WorkstationState& s = ws_.state();
         ws_.textArea().clear();
@@ -235,7 +235,7 @@ private:
         ws_.put(ct::kNotComputable);
     }
 
-    // Algorithms 2: pH of every level.
+    // The page of pH per level.
     void levelPage() {
         WorkstationState& s = ws_.state();
         ws_.sScalV();
@@ -260,7 +260,7 @@ private:
         ws_.focusKeyLine();
     }
 
-    // Algorithms 3, opening: headers, captions, boxes.
+    // The input dialogue opens: headers, captions, boxes.
     void inputDialogue() {
         WorkstationState& s = ws_.state();
         const CaseDepth& d = s.caseDepth;
@@ -425,7 +425,7 @@ private:
         openBox(7);
     }
 
-    // Algorithms 7: selector, headings, the files, the result page.
+    // The confirmation: selector, headings, the files, the result page.
     void confirm() {
         WorkstationState& s = ws_.state();
         CaseDepth d = s.caseDepth;
@@ -455,7 +455,7 @@ private:
         }
     }
 
-    // Algorithms 8.
+    // The result page (phase 3).
     void resultPage() {
         WorkstationState& s = ws_.state();
         const CaseDepth& d = s.caseDepth;
@@ -485,7 +485,7 @@ private:
         for (const std::string& t : p.texts) ws_.put(t);
     }
 
-    // Algorithms 6, phase 3: the report of the check when asked for, then the menu.
+    // Leaving the result page: the report of the check when asked for, then the menu.
     void leaveResultPage() {
         WorkstationState& s = ws_.state();
         bool started = false;
