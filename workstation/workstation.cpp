@@ -12,6 +12,7 @@
 #include "model/duty_rules.h"
 #include "ui/keys.h"
 #include "ui/launcher.h"
+#include "workstation/case_depth_files.h"
 #include "workstation/help_page.h"
 #include "workstation/layout.h"
 #include "workstation/temp_files.h"
@@ -445,6 +446,7 @@ void Workstation::sOutOpz() {
     if (iso && s.duty().rimState == 1) s.duty().rimState = 2;
     factorDialogue().sDatiTkz();
     if (!runRating()) return;
+    deleteCaseDepthFiles(folder_);
     if (!writeResultFiles()) return;
     if (code == kScreenSummary) {
         dialogue(DialogueId::Summary).open();

@@ -1,0 +1,279 @@
+// `tkz case-depth CASE.toml --levels N --ph-lim P1,P2 --sigma-id-lim S1,S2 [--note TEXT]
+//  [--dir WORKDIR] [--json OUT] [--report it|en]`: the workstation's hardened-case depth check
+// on a case of `tkz rate`, through the same engine functions in the same order: the ISO 6336
+// run, pH (or pH_eq over n levels), the depth of each surface-hardened gear, the gear selector
+// and the headings; INDUR1 and INDUR2 in the working folder; the result page's values on
+// standard output. A gear that is not surface-hardened takes 0,0 or is simply ignored.
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/rate_case.h"
+#include "cli/rate_run.h"
+#include "cli/toml_input.h"
+#include "engine/case_depth.h"
+#include "engine/case_depth_page.h"
+#include "engine/tool_refused.h"
+#include "formats/atomic_write.h"
+#include "formats/format_error.h"
+#include "formats/indur_file.h"
+#include "formats/result_files.h"
+#include "kernel/checked.h"
+#include "kernel/rounding.h"
+#include "report/driver.h"
+#include "ui/printing.h"
+#ifdef TKZ_REPORT_PDF
+#include "ui/qt/print_sinks.h"
+#endif
+
+namespace tkz::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: tkz case-depth CASE.toml --levels N --ph-lim P1,P2 --sigma-id-lim S1,S2\n"
+    "                      [--note TEXT] [--dir WORKDIR] [--json OUT] [--report it|en]";
+
+struct CaseDepthArgs {
+    fs::path caseFile;
+    fs::path workdir = ".";
+    fs::path jsonOut;
+    std::optional<double> levels;
+    std::optional<std::vector<double>> pHlim;
+    std::optional<std::vector<double>> sigmaIdLim;
+    std::string note;
+    int outputChoice = kCaseDepthScreen;
+};
+
+// A plain number with a point, nothing else around it.
+std::optional<double> plainNumber(const std::string& text) {
+    double v = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return v;
+}
+
+// "P1,P2": two plain numbers.
+std::optional<std::vector<double>> numberPair(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto a = plainNumber(text.substr(0, comma));
+    const auto b = plainNumber(text.substr(comma + 1));
+    if (!a || !b) return std::nullopt;
+    return std::vector<double>{*a, *b};
+}
+
+// false with the problem in `why`.
+bool parseArgs(const std::vector<std::string>& args, CaseDepthArgs& out, std::string& why) {
+    bool haveCase = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if ((a == "--dir" || a == "--json") && hasValue) {
+            (a == "--dir" ? out.workdir : out.jsonOut) = args[++i];
+        } else if (a == "--levels" && hasValue) {
+            out.levels = plainNumber(args[++i]);
+            if (!out.levels) why = "--levels takes a number";
+        } else if ((a == "--ph-lim" || a == "--sigma-id-lim") && hasValue) {
+            auto pair = numberPair(args[++i]);
+            if (!pair) why = a + " takes two numbers separated by a comma (P1,P2)";
+            (a == "--ph-lim" ? out.pHlim : out.sigmaIdLim) = pair;
+        } else if (a == "--note" && hasValue) {
+            out.note = args[++i];
+        } else if (a == "--report" && hasValue) {
+            const std::string& lang = args[++i];
+            if (lang == "it") {
+                out.outputChoice = kCaseDepthItalian;
+            } else if (lang == "en") {
+                out.outputChoice = kCaseDepthEnglish;
+            } else {
+                why = "--report takes it or en";
+            }
+        } else if (!a.empty() && a[0] != '-' && !haveCase) {
+            out.caseFile = a;
+            haveCase = true;
+        } else {
+            why = "unexpected argument \"" + a + "\"";
+        }
+        if (!why.empty()) return false;
+    }
+    if (!haveCase) why = "the case file is missing";
+    return haveCase;
+}
+
+int fail(int status, const std::string& message) {
+    std::cerr << "tkz case-depth: " << message << "\n";
+    return status;
+}
+
+nlohmann::ordered_json caseDepthJson(const CaseDepth& d, const RunLabel& label) {
+    static const char* const kNames[] = {
+        "pH_lim1",       "pH_lim2",       "XX",          "pH",          "rC",  "b*",
+        "sigma_id_lim1", "sigma_id_lim2", "sigma_id_P1", "sigma_id_P2", "Si1", "Si2"};
+    nlohmann::ordered_json j;
+    j["runLabel"] = label.text;
+    for (int k = 1; k <= 12; ++k) j[kNames[k - 1]] = d.value[k];
+    j["n"] = d.levels;
+    j["gearSelector"] = d.gearSelector;
+    j["headings"] = {d.heading[1], d.heading[2]};
+    j["note"] = d.note;
+    return j;
+}
+
+// The case-depth page as Vuvori or Vidu prints it, as a PDF in the working folder.
+int printReport([[maybe_unused]] const fs::path& workdir, [[maybe_unused]] report::Language lang) {
+#ifndef TKZ_REPORT_PDF
+    return fail(kBadInput, "this build has no PDF output (built without Qt)");
+#else
+    ui::qt::ensureGuiApplication();
+    struct PageStore final : ui::PrintSink {
+        void printPage(const ui::PrintPage& page) override { pages.push_back(page); }
+        std::string finish() override { return {}; }
+        std::vector<ui::PrintPage> pages;
+    } store;
+    const report::ReportOutcome outcome =
+        report::composeReport(lang, workdir, store, ui::qt::printerMetrics());
+    using Status = report::ReportOutcome::Status;
+    if (outcome.status == Status::NoWxy || outcome.status == Status::FileError)
+        return fail(kFileError, outcome.detail);
+    if (outcome.status == Status::CannotCompute)
+        return fail(kCalcError,
+                    std::string(report::kErrorExitWithMouse) + " (" + outcome.detail + ")");
+    if (store.pages.empty()) return fail(kFileError, "the report printed no page");
+    try {
+        const fs::path pdf = workdir / report::pdfFileName(lang, outcome.jobNumber);
+        const std::unique_ptr<ui::PrintSink> sink = ui::qt::makePdfSink(pdf);
+        for (const ui::PrintPage& page : store.pages) sink->printPage(page);
+        std::cout << sink->finish() << "\n";
+    } catch (const ui::PrintError& e) {
+        return fail(kFileError, e.what());
+    }
+    return kOk;
+#endif
+}
+
+int caseDepth(const std::vector<std::string>& args) {
+    CaseDepthArgs a;
+    std::string why;
+    if (!parseArgs(args, a, why)) {
+        std::cerr << "tkz case-depth: " << why << "\n" << kUsage << "\n";
+        return kBadInput;
+    }
+    const std::string where = a.caseFile.string() + ": ";
+
+    PreparedRun run;
+    try {
+        const RateCase c = readRateCase(a.caseFile);
+        run = prepareRun(c, a.workdir);
+    } catch (const TomlInputError& e) {
+        return fail(kBadInput, where + e.what());
+    } catch (const SingleGearFile& e) {
+        return fail(kBadInput,
+                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
+    } catch (const PairNotDerivable& e) {
+        return fail(kCalcError,
+                    where + "the pair of the geometry file cannot be derived: " + e.what());
+    } catch (const FileError& e) {
+        return fail(kFileError, e.what());
+    } catch (const FormatError& e) {
+        return fail(kFileError, e.what());
+    }
+    for (const std::string& note : run.notes) std::cerr << "tkz case-depth: note: " << note << "\n";
+
+    RatingState& st = run.state;
+    const Array1<int, 2>& codes = st.factors.materialCode;
+    if (!isSurfaceHardened(codes[1]) && !isSurfaceHardened(codes[2]))
+        return fail(kBadInput,
+                    "neither gear of the factor set is surface-hardened (code 26 or more)");
+    const int levelCount = st.duty.levelCount;
+    if (levelCount > 1 && !a.levels)
+        return fail(kBadInput,
+                    "--levels is needed: the duty has " + std::to_string(levelCount) + " levels");
+    for (int g = 1; g <= 2; ++g) {
+        if (!isSurfaceHardened(codes[g])) continue;
+        if (!a.pHlim || !a.sigmaIdLim)
+            return fail(kBadInput, "--ph-lim and --sigma-id-lim are needed");
+    }
+
+    CaseDepth d;
+    try {
+        rateForCaseDepth(st);
+    } catch (const ToolRefused& e) {
+        for (const std::string& line : toolRefusedLines(e.subject())) std::cerr << line << "\n";
+        return kToolRefused;
+    } catch (const CalcError& e) {
+        std::cerr << calcErrorText(st.pair) << "\n(" << e.what() << ")\n";
+        return kCalcError;
+    }
+    try {
+        const CaseDepthBasis basis = caseDepthBasis(st.pair);
+        d.XX() = basis.XX;
+        d.rC() = basis.rC;
+        if (levelCount == 1) {
+            setSingleLevel(d, st.pair, st.duty, basis);
+        } else {
+            const double typed = *a.levels;
+            if (auto refusal = checkLevelsUsed(typed)) return fail(kBadInput, refusal->reason);
+            const LevelsUsed n = levelsUsed(typed, levelCount);
+            if (n.n != roundHalfEven(typed))
+                std::cerr << "tkz case-depth: note: levels used:" << n.boxText << "\n";
+            setLevelsUsed(d, st.pair, st.duty, basis, n.n);
+        }
+        for (int g = 1; g <= 2; ++g) {
+            if (!isSurfaceHardened(codes[g])) continue;
+            const double pHlim = fq3((*a.pHlim)[g - 1]);
+            const double sigmaIdLim = fq3((*a.sigmaIdLim)[g - 1]);
+            if (auto refusal = checkPHlim(g, pHlim)) return fail(kBadInput, refusal->reason);
+            if (auto refusal = checkSigmaIdLim(g, sigmaIdLim))
+                return fail(kBadInput, refusal->reason);
+            d.pHlim(g) = pHlim;
+            d.sigmaIdLim(g) = sigmaIdLim;
+            computeGearDepth(d, g);
+        }
+        d.note = a.note;
+        confirmCaseDepth(d, codes, levelCount, a.outputChoice);
+    } catch (const CalcError& e) {
+        return fail(kCalcError,
+                    std::string("the check cannot be computed with these data (") + e.what() + ")");
+    }
+
+    try {
+        writeIndurFiles(a.workdir, d, run.label.text);
+        if (!a.jsonOut.empty())
+            writeFileAtomically(a.jsonOut, caseDepthJson(d, run.label).dump(2) + "\n");
+        if (a.outputChoice != kCaseDepthScreen) {
+            // The report printers read the run's files with the method code of this report.
+            st.options.methodCode = kCaseDepthReport;
+            sFiles(a.workdir, ResultFilesState{st.pair, st.duty, st.factors, st.options, st.tools,
+                                               st.results, run.label});
+        }
+    } catch (const FileError& e) {
+        return fail(kFileError, e.what());
+    } catch (const CalcError& e) {
+        return fail(kCalcError, e.what());
+    }
+
+    std::cout << run.label.text << "\n\n"
+              << caseDepthPageText(caseDepthResultPage(d, st.pair.mn, st.pair.s < 0, codes))
+              << "\nINDUR1, INDUR2 written in " << a.workdir.string() << "\n";
+    if (a.outputChoice == kCaseDepthScreen) return kOk;
+    return printReport(a.workdir, a.outputChoice == kCaseDepthItalian ? report::Language::Italian
+                                                                      : report::Language::English);
+}
+
+const Registrar registrar("case-depth",
+                          "case-depth CASE.toml --levels N --ph-lim P1,P2 --sigma-id-lim S1,S2 "
+                          "[--note TEXT] [--dir WORKDIR] [--json OUT] [--report it|en]   "
+                          "the hardened-case depth check, INDUR1 and INDUR2",
+                          caseDepth);
+
+}  // namespace
+}  // namespace tkz::cli
