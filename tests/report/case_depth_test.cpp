@@ -164,11 +164,15 @@ TEST(CaseDepthReport, LayoutsOfTheCaseModes) {
             const std::optional<Drawn> w = find(out, it ? (k.wheel ? k.wheel : "") : en(k.wheel));
             EXPECT_EQ(bool(p), k.pinion != nullptr);
             EXPECT_EQ(bool(w), k.wheel != nullptr);
-            for (const char* absent : {"PIGNONE 1", "RUOTA 2 ESTERNA", "PIGNONE  E  RUOTA"})
+            for (const char* absent : {"PIGNONE 1", "RUOTA 2 ESTERNA", "PIGNONE  E  RUOTA"}) {
                 if ((!k.pinion || std::string(absent) != k.pinion) &&
-                    (!k.wheel || std::string(absent) != k.wheel))
+                    (!k.wheel || std::string(absent) != k.wheel)) {
                     EXPECT_FALSE(out.hasText(it ? absent : en(absent))) << absent;
-            if (p && w) EXPECT_LT(p->y, w->y);
+                }
+            }
+            if (p && w) {
+                EXPECT_LT(p->y, w->y);
+            }
             // One block per gear printed, each closed by its rule.
             const int blocks = (k.pinion != nullptr) + (k.wheel != nullptr);
             int notes = 0;
@@ -262,9 +266,10 @@ TEST(CaseDepthReport, NotSevereShallowAndReferenceNotes) {
         EXPECT_EQ(it.hasText(" efficace"), k.codes[1] == 30);
         EXPECT_EQ(it.hasText("(NB:  le indicazioni ISO  o r i g i n a r i e  della tensione "),
                   k.nb);
-        if (k.nb)
+        if (k.nb) {
             EXPECT_EQ(lineOf(it, "  limite convenzionale di fatica a rottura, valgono per  Si >"),
                       "  limite convenzionale di fatica a rottura, valgono per  Si > 1,2 mm)");
+        }
         // The reference torque first; one level: no level heading, the plain pressure.
         const double nb = find(it, "NB:  Il momento torcente è stato assunto come riferimento.")->y;
         EXPECT_NEAR(
@@ -303,7 +308,9 @@ TEST(CaseDepthReport, OtherRunsAndMissingFilesEndThePageCleanly) {
         EXPECT_EQ(it.pages, k.pages);
         EXPECT_EQ(it.hasText("PIGNONE 1"), k.pinion);
         EXPECT_EQ(it.hasText("RUOTA 2 ESTERNA"), k.wheel);
-        if (k.pages == 1) EXPECT_TRUE(it.hasText("Elaborazione n. 1"));
+        if (k.pages == 1) {
+            EXPECT_TRUE(it.hasText("Elaborazione n. 1"));
+        }
     }
 }
 

@@ -457,7 +457,9 @@ TEST(GeneralReport, EnglishDiffersOnlyInTheTexts) {
                 continue;
             }
             // labels and value columns stay put; runs that continue a text may move
-            if (a.x == 0 || kColumns.count(a.x)) EXPECT_DOUBLE_EQ(a.x, b.x) << a.text;
+            if (a.x == 0 || kColumns.count(a.x)) {
+                EXPECT_DOUBLE_EQ(a.x, b.x) << a.text;
+            }
             if (a.x >= 100 && a.x == b.x && a.text.rfind("pag.", 0) != 0) {
                 std::string expected = a.text;
                 for (std::size_t p = 1; p + 1 < expected.size(); ++p) {
