@@ -11,6 +11,7 @@
 #include "engine/calc.h"
 #include "engine/lives.h"
 #include "engine/tool_refused.h"
+#include "formats/result_files.h"
 #include "kernel/checked.h"
 #include "model/options.h"
 
@@ -54,6 +55,9 @@ ComparedMethod rateBy(const MethodSpec& spec, const RateCase& c, const CaseFiles
     m.state = buildRun(byMethod, files).state;
     try {
         sCalc(m.state);
+        // The markers a rating's result files carry in the level vectors, set without
+        // writing the files: a column's JSON is then the one `tkz rate --json` writes.
+        setResultMarkers(m.state.pair, m.state.duty, m.state.options);
         m.rated = true;
     } catch (const ToolRefused& e) {
         m.status = kToolRefused;
@@ -170,8 +174,9 @@ private:
         for (const auto& c : columns) height = std::max(height, c.size());
         for (std::size_t k = 0; k < height; ++k) {
             std::string line = padded(k == 0 ? "run" : "", labelWidth, false);
-            for (const auto& c : columns) {
-                line += ' ' + padded(k < c.size() ? c[k] : "", kColumnWidth, true);
+            for (std::size_t m = 0; m < columns.size(); ++m) {
+                const std::vector<std::string>& c = columns[m];
+                line += ' ' + padded(k < c.size() ? c[k] : "", kColumnWidth, methods_[m].rated);
             }
             out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
         }
