@@ -11,9 +11,6 @@ namespace tkz::cli {
 
 namespace {
 
-// Beyond this a sweep is a typing error rather than a study.
-constexpr double kMaxValues = 1000000.0;
-
 double numberIn(const std::string& text, const std::string& spec) {
     double v = 0.0;
     const char* end = text.data() + text.size();
@@ -49,7 +46,10 @@ std::vector<double> rangeValues(const std::string& range, const std::string& spe
     }
     // A tolerance so that 1:2:0.1 ends at 2 despite the binary fractions.
     const double count = std::floor((to - from) / step + 1e-9) + 1.0;
-    if (!(count <= kMaxValues)) throw VaryError("--vary " + spec + ": more than 10^6 values");
+    if (!(count <= static_cast<double>(kMaxVariants))) {
+        throw VaryError("--vary " + spec + ": more than " + std::to_string(kMaxVariants) +
+                        " values");
+    }
     std::vector<double> values;
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
         values.push_back(stepValue(from, step, k));

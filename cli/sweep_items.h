@@ -24,6 +24,9 @@
 
 namespace tkz::cli {
 
+// Every variant's results are held until the CSV is written: about 1 kB each with 8 levels.
+inline constexpr std::size_t kMaxVariants = 250000;
+
 // A --vary that cannot be used: bad syntax, an unknown name, an empty range (exit 2).
 class VaryError : public std::runtime_error {
 public:

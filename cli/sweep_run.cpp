@@ -88,8 +88,9 @@ SweepSetup prepareSweep(const fs::path& caseFile, const fs::path& workdir,
         s.items.push_back(std::move(item));
     }
     if (s.items.empty()) throw VaryError("give at least one --vary NAME=FROM:TO:STEP");
-    // Every variant is held in memory until the CSV is written.
-    if (variantCount(s) > 1000000) throw VaryError("more than 10^6 variants");
+    if (variantCount(s) > kMaxVariants) {
+        throw VaryError("more than " + std::to_string(kMaxVariants) + " variants");
+    }
     return s;
 }
 
@@ -97,7 +98,7 @@ std::size_t variantCount(const SweepSetup& s) {
     std::size_t n = 1;
     for (const SweepItem& i : s.items) {
         n *= i.values.size();
-        if (n > 1000000) return 1000001;  // refused anyway; no overflow on the way
+        if (n > kMaxVariants) return kMaxVariants + 1;  // refused anyway; no overflow on the way
     }
     return n;
 }
