@@ -175,7 +175,8 @@ SweepItem parseVary(const std::string& spec, const toml::table& doc, const CaseF
 
     const std::vector<KeyStep> path = keyPath(item.name);
     const toml::node* atPath = path.empty() ? nullptr : nodeAt(doc, path);
-    if (atPath != nullptr && atPath->is_number()) {
+    // A number under a key (an element of an array of numbers is not an item).
+    if (atPath != nullptr && atPath->is_number() && path.back().element == 0) {
         item.keys.push_back(caseKey(doc, path, false));
     } else if (!resolveShortName(item, doc, files)) {
         constexpr std::string_view kFactors = "factors.";
