@@ -32,15 +32,10 @@ fs::path factorSetPathOf(const RateCase& c, const fs::path& workdir) {
 
 namespace {
 
-// The geometry intake: the file read, Bu settled, the pair derived. A Bu typed for a file
-// without it enters the derivation (εβ and Zε² depend on it), as if the file had held it.
-GearPair intake(const RateCase& c) {
-    const GeometryFile file = readGeometryFile(geometryPathOf(c));
-    GearPair decoded = file.pair;
-    if (decoded.z1 == 0.0) {
-        throw SingleGearFile(
-            "E' stato chiamato un file di ruota singola! Non si può calcolare la resistenza.");
-    }
+// The geometry intake: Bu settled, the pair derived. A Bu typed for a file without it
+// enters the derivation (εβ and Zε² depend on it), as if the file had held it.
+GearPair intake(const RateCase& c, const GearPair& fromFile) {
+    GearPair decoded = fromFile;
     double Bf1 = 0.0;
     double Bf2 = 0.0;
     decoded.Bu = settleFaceWidths(c, decoded.Bu, Bf1, Bf2);
@@ -58,21 +53,34 @@ GearPair intake(const RateCase& c) {
 
 }  // namespace
 
-PreparedRun prepareRun(const RateCase& c, const fs::path& workdir) {
+CaseFiles readCaseFiles(const RateCase& c, const fs::path& workdir) {
     std::error_code ec;
     if (!fs::is_directory(workdir, ec)) {
         throw FileError(workdir.string(), "the working folder does not exist");
     }
+    CaseFiles files;
+    files.geometry = readGeometryFile(geometryPathOf(c)).pair;
+    if (files.geometry.z1 == 0.0) {
+        throw SingleGearFile(
+            "E' stato chiamato un file di ruota singola! Non si può calcolare la resistenza.");
+    }
+    // The case is checked against the geometry before the factor set is looked for.
+    intake(c, files.geometry);
+    files.factorSet = readFactorSetRaw(factorSetPathOf(c, workdir));
+    return files;
+}
+
+PreparedRun buildRun(const RateCase& c, const CaseFiles& files) {
     PreparedRun run;
     RatingState& st = run.state;
     run.notes = c.notes;
 
-    st.pair = intake(c);
+    st.pair = intake(c, files.geometry);
 
     // The factor set as the workstation loads it: read as it stands, then the loading (HB_2
     // rule, factor vectors). Loading ends a global Km, so the case's Km comes after it.
     st.options = c.options;
-    FactorSet set = readFactorSetRaw(factorSetPathOf(c, workdir));
+    FactorSet set = files.factorSet;
     st.agma = loadFactorSet(set, st.options, st.results);
     st.factors = set;
     st.options.KmIso = c.kmIso;
@@ -84,6 +92,11 @@ PreparedRun prepareRun(const RateCase& c, const fs::path& workdir) {
     for (int g = 1; g <= 2; ++g) st.results.rfA[64 + g] = st.duty.rimRatio[g];
 
     st.tools = c.tools;
+    return run;
+}
+
+PreparedRun prepareRun(const RateCase& c, const fs::path& workdir) {
+    PreparedRun run = buildRun(c, readCaseFiles(c, workdir));
 
     // The label last, so that a case refused above does not use up a run number.
     const CodiciOutcome codici = sCodici(workdir);

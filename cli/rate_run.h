@@ -8,6 +8,8 @@
 
 #include "cli/rate_case.h"
 #include "engine/rating_state.h"
+#include "model/factor_set.h"
+#include "model/gear_pair.h"
 #include "model/run_label.h"
 
 namespace tkz::cli {
@@ -35,10 +37,24 @@ std::filesystem::path geometryPathOf(const RateCase& c);
 // The factor-set file the case names (an archive set of the working folder, or a path).
 std::filesystem::path factorSetPathOf(const RateCase& c, const std::filesystem::path& workdir);
 
-// Reads the geometry and the factor set, takes a new run label from CODICI of the working
-// folder, and fills the rating state as the dialogues would. Throws FileError / FormatError
-// (a file), TomlInputError (a key that does not fit the geometry: bu, bf1, bf2),
-// SingleGearFile, PairNotDerivable.
+// The two files a case names, as read: the geometry file's pair (decoded, nothing derived)
+// and the factor set before its loading.
+struct CaseFiles {
+    GearPair geometry;
+    FactorSet factorSet;
+};
+
+// Reads the geometry and the factor set and checks that the case fits the geometry. Throws
+// FileError / FormatError (a file), TomlInputError (a key that does not fit the geometry:
+// bu, bf1, bf2), SingleGearFile, PairNotDerivable. Writes nothing.
+CaseFiles readCaseFiles(const RateCase& c, const std::filesystem::path& workdir);
+
+// The rating state from a case and its files as the dialogues would fill it, in memory and
+// without a run label (what comparisons and sweeps rate). Throws TomlInputError,
+// PairNotDerivable.
+PreparedRun buildRun(const RateCase& c, const CaseFiles& files);
+
+// readCaseFiles and buildRun, then a new run label from CODICI of the working folder.
 PreparedRun prepareRun(const RateCase& c, const std::filesystem::path& workdir);
 
 // The workstation's messages after a failed run.
