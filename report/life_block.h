@@ -170,5 +170,27 @@ void printPair(Report& r, const std::string& pinion, const std::string& wheel,
 // and fVq of both values (rounded by the caller) at 118 and 140.
 void printValueLine(Report& r, TextSection section, std::string_view label, double symbolX,
                     std::string_view symbol, double pinion, double wheel, double spacing = 1.0);
+// A line with one value for the pair at 130 (rounded by the caller), then "    " after it
+// when `trailingBlanks`.
+void printSingleValueLine(Report& r, TextSection section, std::string_view label, double symbolX,
+                          std::string_view symbol, double value, bool trailingBlanks,
+                          double spacing = 1.0);
+
+// ---- sections of the two-column tables (pitting and bending) ------------------------------
+
+// A section's start: `headerItalian` (a common text) as page header, a new page, the job
+// text, the two title lines when `titleLines`, the column header; the cursor two pitches up,
+// so that the heading that follows goes into the band of the column header. The table stays
+// open (page breaks repeat the column header) until closeTwoColumnTable().
+void startTableSection(Report& r, std::string_view headerItalian, bool titleLines);
+// A sub-heading: on a new page with the column header when `newPage`, in its band; else
+// after a line feed of `spacing`.
+void tableSubHeading(Report& r, TextSection section, std::string_view italian, bool newPage,
+                     double spacing);
+// "Livello x:" underlined, after a line feed of `spacing`.
+void tableLevelHeading(Report& r, TextSection section, int level, double spacing);
+// A section remark cut for printing (longer than 59 characters: after the first blank from
+// character 55), spacing 0.5 before and 1.0 between; nothing for an empty remark.
+void printTableRemark(Report& r, const std::string& remark);
 
 }  // namespace tkz::report

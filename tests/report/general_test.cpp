@@ -64,7 +64,12 @@ TEST(GeneralReport, OneLevelOrSeveral) {
         // letters on the load levels and on the level blocks only with several levels
         const std::size_t letters = c.levels > 1 ? c.levels : 0;
         EXPECT_EQ(textsStarting(it, "- Livello ").size(), letters);
-        EXPECT_EQ(textsStarting(it, "Livello ").size(), letters);
+        // The pitting and bending tables have level headings of their own.
+        std::vector<Item> general;
+        for (const Item& item : it) {
+            if (item.page <= lastGeneralPage(it)) general.push_back(item);
+        }
+        EXPECT_EQ(textsStarting(general, "Livello ").size(), letters);
         EXPECT_EQ(textsStarting(en, "Level  ").size(), 2 * letters);
         EXPECT_EQ(textsStarting(it, "Momento torcente al pignone").size(), std::size_t(c.levels));
         EXPECT_EQ(textsStarting(it, "T K Z - I").size(), std::size_t(c.levels));
