@@ -151,8 +151,7 @@ void printAgmaSection(Report& r) {
     const Array1<double, 2> Jn = normalGeometryFactor(V);
 
     startSection(r);
-    r.page.text(std::string(tr(r, "R F A   rif. ANSI/AGMA 2001-C95,")) +
-                std::string(tr(r, " versione manuale, cap. 11")));
+    r.page.text(tr(r, "R F A   rif. ANSI/AGMA 2001-C95, versione manuale, cap. 11"));
     printFactorLines(r, Jn);
     r.page.rule(Rule::Inner);
     printTableRemark(r, rf.remarks[9]);

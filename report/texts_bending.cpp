@@ -10,8 +10,10 @@ std::span<const TextEntry> bendingTexts() {
         // Section headings; the handbook versions name their chapter, not the book.
         {"R F I   rif. ISO 6336", "R F I   ref. ISO 6336"},
         {"R F I  su base ISO rif.", "R F I  based on ISO, ref."},
-        {"R F A   rif. ANSI/AGMA 2001-C95,", "R F A   ref. ANSI/AGMA 2001-C95,"},
         {" versione manuale, cap. 11", " handbook version, chapter 11"},
+        // One text, so that the English stays clear of the column header.
+        {"R F A   rif. ANSI/AGMA 2001-C95, versione manuale, cap. 11",
+         "R F A   ref. ANSI/AGMA 2001-C95, handbook, chapter 11"},
 
         // RF-ISO factors.
         {"Fattore dell'angolo d'elica", "Helix Angle Factor"},
@@ -103,7 +105,7 @@ std::span<const TextEntry> bendingTexts() {
         {"Mom. torc. di snervam. (riduz.·Ky), al pignone, Nm",
          "Yielding Torque (reduced ·Ky) at Pinion, Nm"},
         {"  (calcolato escludendo Ka dal carico, v. AGMA 2001-C95)",
-         "  (calculated excluding Ka from the Load, see AGMA 2001-C95)"},
+         "  (Ka excluded from the Load, see AGMA 2001-C95)"},
 
         // Life block.
         {"Durata", "Life Rating"},
