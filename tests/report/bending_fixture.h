@@ -119,6 +119,18 @@ inline ReportCase heavyIso(int method, int levelCount = 3) {
     return ReportCase{.example = "file1", .method = method, .edit = levels(ls)};
 }
 
+// AGMA with QF beyond the curve's Qw (2.7, carburised) and below the run's static limit QwF.
+inline ReportCase agmaBeyondQw() {
+    return ReportCase{.example = "file1", .method = 4, .edit = levels({{20000.0, 500.0}, {9000.0, 2000.0}})};
+}
+
+// AGMA with the through-hardened wheel of set 4: a root hardness for the wheel alone.
+inline ReportCase rootHardness() {
+    return ReportCase{.example = "file1", .method = 4, .edit = [](toml::table& doc) {
+                          doc.insert_or_assign("factors", 4);
+                      }};
+}
+
 // The figures of the run for gear g of a level.
 inline const json& bendingOfRun(const json& run, int level, int g) {
     return run["levels"][static_cast<std::size_t>(level - 1)]["gears"][static_cast<std::size_t>(g - 1)]

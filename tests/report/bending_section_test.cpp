@@ -116,16 +116,6 @@ ReportCase greyIron(int method) {
     return c;
 }
 
-// QF beyond the curve's Qw (2.7, nitrided) and below the run's static limit QwF.
-ReportCase agmaBeyondQw() {
-    return ReportCase{.example = "file1", .method = 4, .edit = levels({{20000.0, 500.0}, {9000.0, 2000.0}})};
-}
-
-ReportCase rootHardness() {
-    return ReportCase{.example = "file1", .method = 4, .edit = [](toml::table& doc) {
-                          doc.insert_or_assign("factors", 4);
-                      }};
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, BendingAgainstTheRun,
