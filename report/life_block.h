@@ -17,7 +17,8 @@
 //   one level: N = L · 60 · n1 · nL/n · speed ratio, E = A1 when N < NLV else A2,
 //      ZN = (NLV / N)^(1 / (p · E)); the "more realistic" pair E' = A1 when Q / c > 1 and
 //      E > A1, E' = A2 when Q / c < 1 and E < A2 (compared at 2 decimals), else E' = E.
-// p is the root degree of the safety factor: 2 for pitting (SH = √(1/QH)).
+// p is the root degree of the safety factor: 2 for pitting (SH = √(1/QH)), 1 for bending
+// (SF = 1/QF).
 //
 // Layout (printLifeBlock): nothing when nL/n of the wheel is 0. Otherwise, with several
 // levels, a new page with the column header; then
