@@ -132,6 +132,70 @@ void printValueLine(Report& r, TextSection section, std::string_view label, doub
     printPair(r, r.fVq(pinion), r.fVq(wheel));
 }
 
+void printSingleValueLine(Report& r, TextSection section, std::string_view label, double symbolX,
+                          std::string_view symbol, double value, bool trailingBlanks,
+                          double spacing) {
+    ReportPrinter& p = r.page;
+    p.sL0y(spacing);
+    p.text(r.tr(section, label));
+    printSymbol(r, symbolX, symbol);
+    p.textAt(kSingleX, r.fVq(value));
+    if (trailingBlanks) p.text("    ");
+}
+
+// ---- sections of the two-column tables ---------------------------------------------------
+
+void startTableSection(Report& r, std::string_view headerItalian, bool titleLines) {
+    ReportPrinter& p = r.page;
+    p.setHeaderText(std::string(r.tr(TextSection::Common, headerItalian)));
+    p.sPag();
+    p.text(r.jobText());
+    if (titleLines) {
+        if (!r.titleLine1.empty()) {
+            p.sL0y(1.2);
+            p.text(r.titleLine1);
+        }
+        if (!r.titleLine2.empty()) {
+            p.sL0y(1.0);
+            p.text(r.titleLine2);
+        }
+    }
+    p.svert();
+    p.openTwoColumnTable();
+    p.sL0y(-2.0);
+}
+
+void tableSubHeading(Report& r, TextSection section, std::string_view italian, bool newPage,
+                     double spacing) {
+    ReportPrinter& p = r.page;
+    if (newPage) {
+        newTablePage(r);
+        p.sL0y(-2.0);
+    } else {
+        p.sL0y(spacing);
+    }
+    p.text(r.tr(section, italian));
+}
+
+void tableLevelHeading(Report& r, TextSection section, int level, double spacing) {
+    ReportPrinter& p = r.page;
+    p.sL0y(spacing);
+    p.setUnderline(true);
+    p.text(std::string(r.tr(section, "Livello ")) + levelLetter(level) + ":");
+    p.setUnderline(false);
+}
+
+void printTableRemark(Report& r, const std::string& remark) {
+    if (remark.empty()) return;
+    const CutText cut = cutText(remark, 59, 55);
+    r.page.sL0y(0.5);
+    if (!cut.first.empty()) r.page.text(cut.first);
+    if (!cut.second.empty()) {
+        r.page.sL0y(1.0);
+        r.page.text(cut.second);
+    }
+}
+
 // ---- the block ---------------------------------------------------------------------------
 
 namespace {

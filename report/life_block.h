@@ -17,7 +17,8 @@
 //   one level: N = L · 60 · n1 · nL/n · speed ratio, E = A1 when N < NLV else A2,
 //      ZN = (NLV / N)^(1 / (p · E)); the "more realistic" pair E' = A1 when Q / c > 1 and
 //      E > A1, E' = A2 when Q / c < 1 and E < A2 (compared at 2 decimals), else E' = E.
-// p is the root degree of the safety factor: 2 for pitting (SH = √(1/QH)).
+// p is the root degree of the safety factor: 2 for pitting (SH = √(1/QH)), 1 for bending
+// (SF = 1/QF).
 //
 // Layout (printLifeBlock): nothing when nL/n of the wheel is 0. Otherwise, with several
 // levels, a new page with the column header; then
@@ -170,5 +171,27 @@ void printPair(Report& r, const std::string& pinion, const std::string& wheel,
 // and fVq of both values (rounded by the caller) at 118 and 140.
 void printValueLine(Report& r, TextSection section, std::string_view label, double symbolX,
                     std::string_view symbol, double pinion, double wheel, double spacing = 1.0);
+// A line with one value for the pair at 130 (rounded by the caller), then "    " after it
+// when `trailingBlanks`.
+void printSingleValueLine(Report& r, TextSection section, std::string_view label, double symbolX,
+                          std::string_view symbol, double value, bool trailingBlanks,
+                          double spacing = 1.0);
+
+// ---- sections of the two-column tables (pitting and bending) ------------------------------
+
+// A section's start: `headerItalian` (a common text) as page header, a new page, the job
+// text, the two title lines when `titleLines`, the column header; the cursor two pitches up,
+// so that the heading that follows goes into the band of the column header. The table stays
+// open (page breaks repeat the column header) until closeTwoColumnTable().
+void startTableSection(Report& r, std::string_view headerItalian, bool titleLines);
+// A sub-heading: on a new page with the column header when `newPage`, in its band; else
+// after a line feed of `spacing`.
+void tableSubHeading(Report& r, TextSection section, std::string_view italian, bool newPage,
+                     double spacing);
+// "Livello x:" underlined, after a line feed of `spacing`.
+void tableLevelHeading(Report& r, TextSection section, int level, double spacing);
+// A section remark cut for printing (longer than 59 characters: after the first blank from
+// character 55), spacing 0.5 before and 1.0 between; nothing for an empty remark.
+void printTableRemark(Report& r, const std::string& remark);
 
 }  // namespace tkz::report

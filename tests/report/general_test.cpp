@@ -64,10 +64,10 @@ TEST(GeneralReport, OneLevelOrSeveral) {
         // letters on the load levels and on the level blocks only with several levels
         const std::size_t letters = c.levels > 1 ? c.levels : 0;
         EXPECT_EQ(textsStarting(it, "- Livello ").size(), letters);
-        // the pitting section's life tables have level headings of their own
+        // The pitting and bending tables have level headings of their own.
         std::vector<Item> general;
-        for (const Item& i : it) {
-            if (i.page <= lastGeneralPage(it)) general.push_back(i);
+        for (const Item& item : it) {
+            if (item.page <= lastGeneralPage(it)) general.push_back(item);
         }
         EXPECT_EQ(textsStarting(general, "Livello ").size(), letters);
         EXPECT_EQ(textsStarting(en, "Level  ").size(), 2 * letters);

@@ -124,9 +124,15 @@ TEST(ReportWindow, ChoiceScreenTogglesVersionsAndMPrints) {
     EXPECT_EQ(win.w().report()->rfiVersion, 18);
 
     win.w().key("Command1", 'm');
-    EXPECT_TRUE(win.w().quitRequested());
     EXPECT_FALSE(win.w().buttonsShown());
     EXPECT_EQ(win.w().report()->rhiVersion, 7);  // the choice holds for the printout
+    // Interactive mode turns RF-AGMA on for an ISO run's files too (items 3 and 4 of the RF
+    // code list are 1): that section cannot be computed, the window says so and stays until
+    // closed; the pages composed before it are printed.
+    EXPECT_TRUE(win.w().report()->rfaOn);
+    EXPECT_EQ(win.c("Label1").text, "Errore.  Imporre l'uscita col mouse.");
+    EXPECT_FALSE(win.w().quitRequested());
+    EXPECT_GT(win.sink.pages(), 0);
 }
 
 TEST(ReportWindow, StaleFilesAreRefusedInInteractiveMode) {
