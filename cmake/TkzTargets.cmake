@@ -42,3 +42,15 @@ function(tkz_test_folder folder)
     PROPERTIES LABELS "${labels}"
     ENVIRONMENT "TKZ_LAUNCH=record:${CMAKE_BINARY_DIR}/launch-record.txt")
 endfunction()
+
+# toml++ (the Debian package ships a CMake config on some releases, a pkg-config file on all).
+function(tkz_link_toml target)
+  find_package(tomlplusplus QUIET)
+  if(TARGET tomlplusplus::tomlplusplus)
+    target_link_libraries(${target} PRIVATE tomlplusplus::tomlplusplus)
+  else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(TOMLPP REQUIRED IMPORTED_TARGET tomlplusplus)
+    target_link_libraries(${target} PRIVATE PkgConfig::TOMLPP)
+  endif()
+endfunction()
