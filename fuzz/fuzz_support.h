@@ -21,16 +21,30 @@ namespace tkz::fuzz {
     std::abort();
 }
 
-inline const std::filesystem::path& scratchPath() {
-    static const std::filesystem::path path = [] {
+// This process's scratch file, removed when the fuzzer ends normally.
+class ScratchFile {
+public:
+    ScratchFile() {
         std::error_code ec;
         const std::filesystem::path shm = "/dev/shm";
         const auto dir = std::filesystem::is_directory(shm, ec)
                              ? shm
                              : std::filesystem::temp_directory_path();
-        return dir / ("tkz-fuzz-" + std::to_string(::getpid()));
-    }();
-    return path;
+        path_ = dir / ("tkz-fuzz-" + std::to_string(::getpid()));
+    }
+    ~ScratchFile() {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline const std::filesystem::path& scratchPath() {
+    static const ScratchFile file;
+    return file.path();
 }
 
 // The scratch file holding exactly these bytes.
