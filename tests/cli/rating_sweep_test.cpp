@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -51,6 +52,14 @@ constexpr std::uint64_t kDefaultSeed = 20240614;
 constexpr int kDefaultRuns = 1000;
 // A run this long is taken for a hang: the watchdog names its seed and stops the program.
 constexpr auto kHangAfter = std::chrono::seconds(20);
+
+// CPU time of this thread: on a shared machine the slowest run is then the run that needed
+// the most work, not the one that waited longest.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     const char* v = std::getenv(name);
@@ -250,7 +259,8 @@ void print(const SweepFigures& f, std::uint64_t seed) {
                     static_cast<unsigned long long>(seen.count),
                     static_cast<unsigned long long>(seen.firstSeed));
     }
-    std::printf("  slowest run: %.1f ms, %s\n", f.slowestSeconds * 1000.0, f.slowest.c_str());
+    std::printf("  slowest run: %.1f ms of CPU time, %s\n", f.slowestSeconds * 1000.0,
+                f.slowest.c_str());
 }
 
 TEST(RatingSweep, RandomCasesEndRatedOrInTheirOwnErrors) {
@@ -271,11 +281,11 @@ TEST(RatingSweep, RandomCasesEndRatedOrInTheirOwnErrors) {
         std::snprintf(gCurrent, sizeof gCurrent, "seed %llu (TKZ_SWEEP_CASE=%llu)",
                       static_cast<unsigned long long>(sc.seed),
                       static_cast<unsigned long long>(sc.seed));
-        const auto start = Clock::now();
-        gRunStart = start.time_since_epoch().count();
+        gRunStart = Clock::now().time_since_epoch().count();
+        const double cpuStart = threadSeconds();
         const RunResult r = rate(sc);
+        const double seconds = threadSeconds() - cpuStart;
         gRunStart = 0;
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
         ++f.runs;
         ++f.counts[static_cast<int>(r.outcome)];
