@@ -244,14 +244,14 @@ void writeDuty(Rng& r, const GearPair& pair, CaseText& t) {
            (r.chance(0.25) ? "\"bidirectional\"" : "\"unidirectional\""));
 
     // The heaviest level from a surface load intensity K = Ft/(b·d1)·(u+1)/u between a lightly
-    // and a heavily loaded pair; pitch-line velocities up to 40 m/s.
+    // and an overloaded pair; pinion speeds from 1 rpm, pitch-line velocities up to 40 m/s.
     const double d1 = pair.mn * pair.z1 / fcs(pair.beta);
     const double u = pair.z2 / pair.z1;
-    const double K = r.logUniform(0.2, 10.0);
+    const double K = r.logUniform(0.1, 20.0);
     double T1 = threeDigits(K * pair.Bu * pair.helices * d1 * d1 / 2000.0 * u / (u + pair.s));
     const double vMax = 40.0;
     const double nMax = vMax * 60000.0 / (kPi * d1);
-    const double n1 = typed(std::min(r.logUniform(10.0, 6000.0), nMax), 1);
+    const double n1 = typed(std::min(r.logUniform(1.0, 6000.0), nMax), 1);
     // With the power typed, one speed keeps the torques it gives falling with the powers.
     const bool oneSpeed = powerMode || r.chance(0.7);
     std::string list = "levels = [\n";
@@ -292,7 +292,7 @@ void writeIso(Rng& r, const GearPair& pair, CaseText& t) {
         if (r.chance(0.3)) t.line("bf" + n + " = " + num(pair.Bu + std::round(r.uniform(0, 10))));
         const double kind = r.unit();
         if (kind < 0.25) {
-            t.line("rim" + n + " = " + num(typed(r.uniform(1.0, 5.0), 2)));
+            t.line("rim" + n + " = " + num(typed(r.uniform(0.5, 5.0), 2)));
         } else if (kind < 0.4) {
             t.line("rim" + n + " = \"unknown\"");
         }
