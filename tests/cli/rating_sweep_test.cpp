@@ -242,6 +242,17 @@ struct SweepFigures {
     double slowestSeconds = 0.0;
     std::string slowest;
     double totalSeconds = 0.0;
+    // The mix of cases, by kind of pair, method, level count, material code and user cutters.
+    std::map<std::string, std::uint64_t> mix;
+    void count(const SweepCase& sc) {
+        ++mix[sc.kind];
+        ++mix["method " + std::to_string(sc.method)];
+        ++mix[std::to_string(sc.levels) + (sc.levels == 1 ? " level" : " levels")];
+        for (int g = 1; g <= 2; ++g) {
+            ++mix["material " + std::to_string(sc.files.factorSet.materialCode[g])];
+        }
+        if (sc.cutters) ++mix["user cutter"];
+    }
 };
 
 void print(const SweepFigures& f, std::uint64_t seed) {
@@ -259,6 +270,9 @@ void print(const SweepFigures& f, std::uint64_t seed) {
                     static_cast<unsigned long long>(seen.count),
                     static_cast<unsigned long long>(seen.firstSeed));
     }
+    std::string line = "  mix:";
+    for (const auto& [what, n] : f.mix) line += " " + what + " " + std::to_string(n) + ";";
+    std::printf("%s\n", line.c_str());
     std::printf("  slowest run: %.1f ms of CPU time, %s\n", f.slowestSeconds * 1000.0,
                 f.slowest.c_str());
 }
@@ -288,6 +302,7 @@ TEST(RatingSweep, RandomCasesEndRatedOrInTheirOwnErrors) {
         gRunStart = 0;
 
         ++f.runs;
+        f.count(sc);
         ++f.counts[static_cast<int>(r.outcome)];
         if (r.outcome != Outcome::Rated) {
             SweepFigures::Seen& seen = f.messages[{r.outcome, r.message}];

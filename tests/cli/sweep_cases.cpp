@@ -233,7 +233,7 @@ struct CaseText {
     void line(const std::string& s) { text += s + "\n"; }
 };
 
-void writeDuty(Rng& r, const GearPair& pair, CaseText& t) {
+int writeDuty(Rng& r, const GearPair& pair, CaseText& t) {
     const int levels = r.integer(1, 8);
     const bool planetary = r.chance(0.15);
     const bool powerMode = !planetary && r.chance(0.3);
@@ -272,6 +272,7 @@ void writeDuty(Rng& r, const GearPair& pair, CaseText& t) {
         if (r.chance(0.7)) T1 = threeDigits(T1 * r.uniform(0.3, 1.0));
     }
     t.line(list + "]");
+    return levels;
 }
 
 void writeDrive(Rng& r, CaseText& t) {
@@ -315,7 +316,7 @@ double cutterTipThickness(double alphaN, double z0, double x0, double ha0) {
 // cutter for an internal wheel has clearly fewer teeth than the wheel, and a cutter's tip is
 // wide enough for its tip round.
 std::string writeTools(Rng& r, const GearPair& pair, CaseText& t) {
-    if (!r.chance(0.25)) return "";
+    if (!r.chance(0.4)) return "";
     std::string which;
     std::string lines;
     for (int g = 1; g <= 2; ++g) {
@@ -362,7 +363,7 @@ SweepCase makeSweepCase(std::uint64_t seed) {
     t.line(std::string("method = ") + (isIsoMethod(method) ? "\"iso\"" : "\"agma\""));
     t.line(std::string("version = ") +
            (isHandbookMethod(method) ? "\"handbook\"" : "\"standard\""));
-    writeDuty(r, pair, t);
+    c.levels = writeDuty(r, pair, t);
     writeDrive(r, t);
     writeIso(r, pair, t);
     const std::string cutters = writeTools(r, pair, t);
@@ -371,6 +372,9 @@ SweepCase makeSweepCase(std::uint64_t seed) {
     if (buInCase) c.files.geometry.Bu = 0.0;
     c.files.factorSet = makeFactorSet(r);
     c.caseToml = t.text;
+    c.kind = kind;
+    c.method = method;
+    c.cutters = !cutters.empty();
     c.summary = kind + " z " + num(pair.z1) + "/" + num(pair.z2) + " mn " + num(pair.mn) +
                 " beta " + num(pair.beta) + ", materials " +
                 num(c.files.factorSet.materialCode[1]) + "/" +

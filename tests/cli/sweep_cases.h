@@ -16,6 +16,11 @@ struct SweepCase {
     std::string caseToml;   // the case file (its geometry and factors keys name nothing real)
     cli::CaseFiles files;   // the geometry as decoded (nothing derived) and the factor set
     std::string summary;    // one line: the kind of pair, teeth, module, materials, method
+    // What the sweep's mix is counted by.
+    std::string kind;       // "external spur" ... "internal double helical"
+    int method = 0;         // 1..4
+    int levels = 0;         // 1..8
+    bool cutters = false;   // a user shaper cutter for either gear
 };
 
 SweepCase makeSweepCase(std::uint64_t seed);
