@@ -33,6 +33,15 @@ std::string mm(double v) {
     return ratio(v) + " mm";
 }
 
+// The window's form: decimal comma, a blank in front.
+std::string ratioIt(double v) {
+    return fVq(fq3(v));
+}
+
+std::string mmIt(double v) {
+    return ratioIt(v) + " mm";
+}
+
 // The values of the basic record: sign, module, angles, widths, tooth numbers, centre distance.
 std::optional<Refusal> checkRecord(const GearPair& p) {
     if (p.s != 1.0 && p.s != -1.0) {
@@ -101,7 +110,7 @@ std::optional<Refusal> checkPairData(const GearPair& p) {
                               " must exceed its base diameter (" + mm(db[g]) +
                               "): the tip circle does not reach the line of action",
                           std::string("il diametro di testa ") + gearNameIt[g] +
-                              " deve superare quello di base (" + mm(db[g]) + ")");
+                              " deve superare quello di base," + mmIt(db[g]));
         }
     }
 
@@ -113,7 +122,7 @@ std::optional<Refusal> checkPairData(const GearPair& p) {
         return refuse("a", p.a,
                       "the centre distance must exceed " + mm(baseDistance) +
                           ", where the base circles meet: there is no line of action",
-                      "l'interasse deve superare " + mm(baseDistance) +
+                      "l'interasse deve superare" + mmIt(baseDistance) +
                           " (le circonferenze di base si toccano)");
     }
     const double tanAlphaWt = std::tan(std::acos(cosAlphaWt));
@@ -135,7 +144,7 @@ std::optional<Refusal> checkPairData(const GearPair& p) {
                       "the contact ratio comes out as " + ratio(epsAlpha) +
                           ": the tip circles do not meet on the line of action (the centre "
                           "distance is too large for the tip diameters)",
-                      "il rapporto di condotta risulta " + ratio(epsAlpha) +
+                      "il rapporto di condotta risulta" + ratioIt(epsAlpha) +
                           ": le circonferenze di testa non si incontrano sulla retta d'azione");
     }
     // Lengths from the pitch point to T1 and (external pair) to T2, in base pitches.
