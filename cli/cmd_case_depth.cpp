@@ -26,6 +26,7 @@
 #include "formats/result_files.h"
 #include "kernel/checked.h"
 #include "kernel/rounding.h"
+#include "model/factor_checks.h"
 #include "report/driver.h"
 #include "ui/printing.h"
 #ifdef TKZ_REPORT_PDF
@@ -176,6 +177,11 @@ int caseDepth(const std::vector<std::string>& args) {
         if (!a.jsonOut.empty()) extra.push_back(a.jsonOut);
         checkRunOutputs(a.workdir, {kIndur1FileName, kIndur2FileName}, extra);
         run = prepareRun(c, a.workdir);
+        // The check rates by ISO 6336 whatever the case's method: the set must serve it.
+        if (const auto r = checkFactorSet(run.state.factors, kIso6336, run.state.duty)) {
+            throw FileDataRefused("file \"" + factorSetPathOf(c, a.workdir).string() +
+                                  "\": " + refusalText(*r));
+        }
     } catch (const TomlInputError& e) {
         return fail(kBadInput, where + e.what());
     } catch (const SingleGearFile& e) {

@@ -48,8 +48,9 @@ std::optional<std::string> notReached(const TargetLifeSearch& search, const Rate
                ", the smallest the search tries) the life is only " + hoursText(life);
     }
     if (!search.lifeBelow()) {
-        return why + "the life stays above it at every load the search tried (up to load "
-                     "multiplier m = " +
+        return why +
+               "the life stays above it at every load the search tried (up to load "
+               "multiplier m = " +
                roundTripText(fq8(m)) + ")";
     }
     if (std::fabs(life - target) <= kJumpTolerance * target) return std::nullopt;
@@ -99,9 +100,9 @@ std::string adjustToTarget(RatingState& state, const RateTarget& target) {
         while (!search.advance(1000)) {
         }
     } catch (const CalcError& e) {
-        const std::string at = "--target: rating run " + std::to_string(search.runs() + 1) +
-                               " of the search (load multiplier m = " +
-                               roundTripText(search.multiplier()) + ")";
+        const std::string at =
+            "--target: rating run " + std::to_string(search.runs() + 1) +
+            " of the search (load multiplier m = " + roundTripText(search.multiplier()) + ")";
         if (search.runs() >= TargetLifeSearch::kMaxRuns) {
             throw TargetNotReached(at + ": the search found no load for the target in " +
                                    std::to_string(search.runs()) + " rating runs");
@@ -114,12 +115,11 @@ std::string adjustToTarget(RatingState& state, const RateTarget& target) {
     std::string text = "target: " + std::string(kChoiceTexts[target.choice - 1]) + " = " +
                        roundTripText(target.hours) + " h\n";
     text += "load multiplier m = " + roundTripText(search.multiplier()) + " (KA " +
-            roundTripText(state.duty.KA) + ", " + std::to_string(search.runs()) +
-            " rating runs)\n";
+            roundTripText(state.duty.KA) + ", " + std::to_string(search.runs()) + " rating runs)\n";
     if (!search.reached()) {
         text += "life reached: " + hoursText(search.lastLife()) +
-                " (the life moves in steps here, from " + hoursText(*search.lifeBelow()) +
-                " to " + hoursText(*search.lifeAbove()) + ")\n";
+                " (the life moves in steps here, from " + hoursText(*search.lifeBelow()) + " to " +
+                hoursText(*search.lifeAbove()) + ")\n";
     }
     for (int i = 1; i <= state.duty.levelCount; ++i) {
         text += "level " + std::to_string(i) + ": T1 = " + roundTripText(state.duty.T1[i]) + " Nm";

@@ -10,9 +10,9 @@
 namespace tkz {
 
 struct RunStage {
-    int method = 0;        // method code of the run
-    int level = 0;         // 1..8; 0 before the levels (set-up) or after them
-    int gear = 0;          // 1 pinion, 2 wheel; 0 common to both gears
+    int method = 0;         // method code of the run
+    int level = 0;          // 1..8; 0 before the levels (set-up) or after them
+    int gear = 0;           // 1 pinion, 2 wheel; 0 common to both gears
     const char* step = "";  // "set-up", "load factors", "pitting", "bending (root fillet)" ...
 };
 

@@ -90,9 +90,9 @@ std::string readPlainFile(const fs::path& path, std::size_t maxSize) {
         if (n == 0) break;
         bytes.append(chunk, static_cast<std::size_t>(n));
         if (bytes.size() > maxSize) {
-            throw FormatError(name, 0, 0,
-                              "larger than " + std::to_string(maxSize >> 20) +
-                                  " MiB, not a file of this suite");
+            throw FormatError(
+                name, 0, 0,
+                "larger than " + std::to_string(maxSize >> 20) + " MiB, not a file of this suite");
         }
     }
     return bytes;

@@ -157,7 +157,8 @@ std::optional<Refusal> checkPairData(const GearPair& p) {
         return refuse("wheel.da", p.gear[2].da,
                       "with the centre distance a = " + mm(p.a) +
                           " the contact of the wheel's tip runs past the pinion's base circle "
-                          "(contact ratio " + ratio(epsAlpha) +
+                          "(contact ratio " +
+                          ratio(epsAlpha) +
                           "): the teeth would cut into each other, the pair cannot exist",
                       "con l'interasse dato la testa della ruota oltrepassa la circonferenza di "
                       "base del pignone: la coppia non può esistere");
@@ -166,7 +167,8 @@ std::optional<Refusal> checkPairData(const GearPair& p) {
         return refuse("pinion.da", p.gear[1].da,
                       "with the centre distance a = " + mm(p.a) +
                           " the contact of the pinion's tip runs past the wheel's base circle "
-                          "(contact ratio " + ratio(epsAlpha) +
+                          "(contact ratio " +
+                          ratio(epsAlpha) +
                           "): the teeth would cut into each other, the pair cannot exist",
                       "con l'interasse dato la testa del pignone oltrepassa la circonferenza di "
                       "base della ruota: la coppia non può esistere");

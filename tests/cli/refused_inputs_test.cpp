@@ -1,10 +1,9 @@
 // `tkz rate` and `tkz geometry` on input that cannot be rated: one row per check, each message
 // naming the key or the item and its value; a run that fails for any reason leaves the working
 // folder byte for byte as it was (result files, CODICI, INDUR); files that are not plain files.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -102,8 +101,7 @@ TEST_F(RefusedInputs, EveryRefusalNamesTheKeyOrTheItemAndChangesNothing) {
         {"αn 0 in the file",
          goodCase(geometryWith("file2", [](GearPair& p) { p.alphaN = 0; }).string()),
          "alpha_n = 0:"},
-        {"a limit stress < 0",
-         geometry + "factors = " + quoted(root_ / "bad-set") + "\n" + kDuty,
+        {"a limit stress < 0", geometry + "factors = " + quoted(root_ / "bad-set") + "\n" + kDuty,
          "bad-set\": SigmaFlimT_1 = -1: must be above 0"},
     };
     for (const auto& row : rows) {
@@ -170,9 +168,8 @@ TEST_F(RefusedInputs, AFailedRunLeavesTheWorkingFolderAsItWas) {
         {"JSON in a missing folder", good, "--json " + quoted(root_ / "none" / "o.json"), 1,
          "does not exist"},
         {"refused KA", goodCase() + "", "--json out.json", 0, ""},  // replaced below
-        {"calculation error",
-         good + "[tools]\npinion = { z0 = 20, x0 = 0, rho = 5 }\n", "--json out.json", 3,
-         "level 1, pinion, ISO 6336 bending (root fillet)"},
+        {"calculation error", good + "[tools]\npinion = { z0 = 20, x0 = 0, rho = 5 }\n",
+         "--json out.json", 3, "level 1, pinion, ISO 6336 bending (root fillet)"},
         {"tool refused", good + "[tools]\npinion = { z0 = 100, x0 = 3, rho = 0.5 }\n",
          "--json out.json", 4, "cannot generate the root"},
         {"target beyond the lives", good, "--target rf-pinion --hours 1e12", 3,

@@ -39,8 +39,8 @@ TEST(InputChecks, PairsThatExistPass) {
         EXPECT_FALSE(r) << refusalText(*r);
     }
     std::vector<fs::path> files = {kData / "file1", kData / "file2", kData / "file3"};
-    for (const char* name : {"bu_zero", "double_helical", "non_whole_teeth", "single_gear",
-                             "spur_high_contact"}) {
+    for (const char* name :
+         {"bu_zero", "double_helical", "non_whole_teeth", "single_gear", "spur_high_contact"}) {
         files.push_back(kGeometryFixtures / name);
     }
     for (const fs::path& f : files) {
@@ -72,8 +72,8 @@ TEST(InputChecks, PairsThatCannotExistAreRefusedByName) {
         {"z2 0", file1, [](GearPair& p) { p.z2 = 0; }, "z2", "above 0"},
         {"internal z2 <= z1", file3, [](GearPair& p) { p.z2 = 23; }, "z2", "more teeth"},
         {"a 0", file1, [](GearPair& p) { p.a = 0; }, "a", "above 0"},
-        {"tip inside the base circle", file1, [](GearPair& p) { p.gear[1].da = 150; },
-         "pinion.da", "does not reach the line of action"},
+        {"tip inside the base circle", file1, [](GearPair& p) { p.gear[1].da = 150; }, "pinion.da",
+         "does not reach the line of action"},
         {"wheel tip inside", file3, [](GearPair& p) { p.gear[2].da = 395; }, "wheel.da",
          "base diameter"},
         {"base circles overlap", file1, [](GearPair& p) { p.a = 300; }, "a",
@@ -82,8 +82,8 @@ TEST(InputChecks, PairsThatCannotExistAreRefusedByName) {
          "do not meet on the line of action"},
         {"internal a too large", file3, [](GearPair& p) { p.a = 1000; }, "wheel.da",
          "cannot exist"},
-        {"pinion tip past the wheel's base circle", file1,
-         [](GearPair& p) { p.gear[1].da = 400; }, "pinion.da", "cannot exist"},
+        {"pinion tip past the wheel's base circle", file1, [](GearPair& p) { p.gear[1].da = 400; },
+         "pinion.da", "cannot exist"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -110,8 +110,7 @@ TEST(InputChecks, ShippedSetsPassForEveryMethodAndDirection) {
                 Duty d;
                 d.direction = direction;
                 const auto r = checkFactorSet(set, method, d);
-                EXPECT_FALSE(r) << "Dhf" << k << " method " << method << ": "
-                                << refusalText(*r);
+                EXPECT_FALSE(r) << "Dhf" << k << " method " << method << ": " << refusalText(*r);
             }
         }
     }
@@ -205,7 +204,8 @@ TEST(InputChecks, DutyDriveAndOptionsRefusedByTheirOwnRule) {
         {"contacts < 1", [](RatingState& s) { s.duty.contacts[1] = -4; }, "at least 1"},
         {"Ksh < 1", [](RatingState& s) { s.duty.Ksh = 0.5; }, "Ksh must be at least 1"},
         {"rim < 0", [](RatingState& s) { s.duty.rimRatio[2] = -1; }, "rim ratio of the wheel"},
-        {"KHα < 1", [](RatingState& s) {
+        {"KHα < 1",
+         [](RatingState& s) {
              s.options.khAlphaUser = 1;
              s.options.khAlphaUserValue = 0.9;
          },

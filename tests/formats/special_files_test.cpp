@@ -2,11 +2,10 @@
 // name it; writers never replace one, and write through a symbolic link to its target; a set
 // of files is written all or nothing; a folder in the place of CODICI is told as such.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
