@@ -26,6 +26,7 @@
 #include "formats/result_files.h"
 #include "kernel/checked.h"
 #include "kernel/rounding.h"
+#include "model/factor_checks.h"
 #include "report/driver.h"
 #include "ui/printing.h"
 #ifdef TKZ_REPORT_PDF
@@ -172,12 +173,22 @@ int caseDepth(const std::vector<std::string>& args) {
     PreparedRun run;
     try {
         const RateCase c = readRateCase(a.caseFile);
+        std::vector<fs::path> extra;
+        if (!a.jsonOut.empty()) extra.push_back(a.jsonOut);
+        checkRunOutputs(a.workdir, {kIndur1FileName, kIndur2FileName}, extra);
         run = prepareRun(c, a.workdir);
+        // The check rates by ISO 6336 whatever the case's method: the set must serve it.
+        if (const auto r = checkFactorSet(run.state.factors, kIso6336, run.state.duty)) {
+            throw FileDataRefused("file \"" + factorSetPathOf(c, a.workdir).string() +
+                                  "\": " + refusalText(*r));
+        }
     } catch (const TomlInputError& e) {
         return fail(kBadInput, where + e.what());
     } catch (const SingleGearFile& e) {
         return fail(kBadInput,
                     where + "key \"geometry\": the file describes a single gear\n" + e.what());
+    } catch (const FileDataRefused& e) {
+        return fail(kBadInput, where + e.what());
     } catch (const PairNotDerivable& e) {
         return fail(kCalcError,
                     where + "the pair of the geometry file cannot be derived: " + e.what());
@@ -207,11 +218,10 @@ int caseDepth(const std::vector<std::string>& args) {
     try {
         rateForCaseDepth(st);
     } catch (const ToolRefused& e) {
-        for (const std::string& line : toolRefusedLines(e.subject())) std::cerr << line << "\n";
-        return kToolRefused;
+        return fail(kToolRefused,
+                    where + toolRefusedLine(e.gear(), e.userCutter(), st.options.methodCode));
     } catch (const CalcError& e) {
-        std::cerr << calcErrorText(st.pair) << "\n(" << e.what() << ")\n";
-        return kCalcError;
+        return fail(kCalcError, where + calcFailureLine(e));
     }
     try {
         const CaseDepthBasis basis = caseDepthBasis(st.pair);
@@ -245,21 +255,28 @@ int caseDepth(const std::vector<std::string>& args) {
                     std::string("the check cannot be computed with these data (") + e.what() + ")");
     }
 
+    std::vector<std::string> notes;
     try {
-        writeIndurFiles(a.workdir, d, run.label.text);
-        if (!a.jsonOut.empty())
-            writeFileAtomically(a.jsonOut, caseDepthJson(d, run.label).dump(2) + "\n");
+        // INDUR1, INDUR2, the JSON, the result files of a report and CODICI, all or nothing.
+        AtomicFileSet files;
+        const std::string indur = indurBytes(indurFromCaseDepth(d, run.label.text));
+        files.add(a.workdir / kIndur1FileName, indur);
+        files.add(a.workdir / kIndur2FileName, indur);
+        if (!a.jsonOut.empty()) files.add(a.jsonOut, caseDepthJson(d, run.label).dump(2) + "\n");
         if (a.outputChoice != kCaseDepthScreen) {
             // The report printers read the run's files with the method code of this report.
             st.options.methodCode = kCaseDepthReport;
-            sFiles(a.workdir, ResultFilesState{st.pair, st.duty, st.factors, st.options, st.tools,
-                                               st.results, run.label});
+            addResultFiles(files, a.workdir,
+                           ResultFilesState{st.pair, st.duty, st.factors, st.options, st.tools,
+                                            st.results, run.label});
         }
+        notes = commitRun(files, a.workdir, run, false);
     } catch (const FileError& e) {
         return fail(kFileError, e.what());
     } catch (const CalcError& e) {
         return fail(kCalcError, e.what());
     }
+    for (const std::string& note : notes) std::cerr << "tkz case-depth: note: " << note << "\n";
 
     std::cout << run.label.text << "\n\n"
               << caseDepthPageText(caseDepthResultPage(d, st.pair.mn, st.pair.s < 0, codes))

@@ -9,6 +9,7 @@
 
 #include "cli/command.h"
 #include "cli/toml_input.h"
+#include "engine/calc_failure.h"
 #include "formats/file_lookup.h"
 #include "formats/format_error.h"
 #include "formats/geometry_file.h"
@@ -16,6 +17,7 @@
 #include "formats/geometry_listing.h"
 #include "kernel/checked.h"
 #include "kernel/rounding.h"
+#include "model/pair_checks.h"
 #include "model/pair_derivation.h"
 
 namespace tkz::cli {
@@ -118,10 +120,19 @@ int writeCommand(const std::vector<std::string>& args) {
     }
     try {
         const GeometryFile file = geometryFromToml(readTomlFile(args[1]));
+        // No file of a pair that cannot exist: every reader would refuse to rate it.
+        if (const auto r = checkPairData(file.pair)) {
+            std::cerr << "tkz geometry write: " << args[1] << ": key \"" << r->item
+                      << "\": " << refusalText(*r) << '\n';
+            return kBadInput;
+        }
         writeGeometryFile(args[2], file);
         std::cout << "geometry file written: " << args[2] << '\n';
         return kOk;
     } catch (const FileError& e) {
+        std::cerr << "tkz geometry write: " << e.what() << '\n';
+        return kFileError;
+    } catch (const FormatError& e) {
         std::cerr << "tkz geometry write: " << e.what() << '\n';
         return kFileError;
     } catch (const TomlInputError& e) {
@@ -157,10 +168,16 @@ int showCommand(const std::vector<std::string>& args) {
         return kFileError;
     }
     std::cout << "# geometry file " << path.string() << '\n' << geometryFileListing(file);
+    if (const auto r = checkPairData(file.pair)) {
+        std::cerr << "tkz geometry show: file \"" << path.string() << "\": " << refusalText(*r)
+                  << "\nthe pair cannot be rated\n";
+        return kBadInput;
+    }
     try {
         std::cout << derivedPairListing(derivePair(file.pair));
     } catch (const CalcError& e) {
-        std::cerr << "tkz geometry show: the pair cannot be derived: " << e.what() << '\n';
+        std::cerr << "tkz geometry show: the pair cannot be derived: " << operationText(e.what())
+                  << '\n';
         return kCalcError;
     }
     return kOk;

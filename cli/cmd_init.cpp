@@ -2,9 +2,7 @@
 // file CODICI. A file that is already there (whatever the case of its name) is left alone.
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -16,6 +14,8 @@
 #include "formats/factor_set_file.h"
 #include "formats/file_lookup.h"
 #include "formats/format_error.h"
+#include "formats/plain_file.h"
+#include "formats/seqfile.h"
 
 namespace tkz::cli {
 namespace {
@@ -30,10 +30,7 @@ std::vector<std::string> seedNames() {
 }
 
 std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError(path.string(), "cannot be read");
-    return bytes;
+    return readPlainFile(path, SeqReader::kMaxFileSize);
 }
 
 int init(const std::vector<std::string>& args) {

@@ -19,6 +19,7 @@
 #include "engine/calc.h"
 #include "engine/summary.h"
 #include "engine/tool_refused.h"
+#include "formats/atomic_write.h"
 #include "formats/format_error.h"
 #include "formats/result_files.h"
 #include "kernel/checked.h"
@@ -40,33 +41,57 @@ struct RateArgs {
     std::optional<RateTarget> target;
 };
 
-bool parseArgs(const std::vector<std::string>& args, RateArgs& out) {
+// false with the problem in `why` (empty: only the usage is shown).
+bool parseArgs(const std::vector<std::string>& args, RateArgs& out, std::string& why) {
     bool haveCase = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--dir" || a == "--json") && i + 1 < args.size()) {
+        const bool hasValue = i + 1 < args.size();
+        if ((a == "--dir" || a == "--json") && hasValue) {
             (a == "--dir" ? out.workdir : out.jsonOut) = args[++i];
         } else if (a == "--summary") {
             out.summary = true;
-        } else if (a == "--target" && i + 1 < args.size()) {
-            const std::optional<int> choice = targetChoice(args[++i]);
-            if (!choice) return false;
+        } else if (a == "--target" && hasValue) {
+            const std::string& name = args[++i];
+            const std::optional<int> choice = targetChoice(name);
+            if (!choice) {
+                why = "--target \"" + name +
+                      "\": rh-pinion, rh-wheel, rf-pinion or rf-wheel expected";
+                return false;
+            }
             if (!out.target) out.target = RateTarget{};
             out.target->choice = *choice;
-        } else if (a == "--hours" && i + 1 < args.size()) {
-            const std::optional<double> hours = targetHours(args[++i]);
-            if (!hours) return false;
+        } else if (a == "--hours" && hasValue) {
+            const std::string& text = args[++i];
+            const std::optional<double> hours = targetHours(text);
+            if (!hours) {
+                why = "--hours \"" + text + "\": a number of hours above 0 expected";
+                return false;
+            }
             if (!out.target) out.target = RateTarget{};
             out.target->hours = *hours;
         } else if (!a.empty() && a[0] != '-' && !haveCase) {
             out.caseFile = a;
             haveCase = true;
+        } else if (!hasValue && (a == "--dir" || a == "--json" || a == "--target" ||
+                                 a == "--hours")) {
+            why = a + " needs a value";
+            return false;
         } else {
+            why = "unexpected argument \"" + a + "\"";
             return false;
         }
     }
     // --target and --hours go together.
-    if (out.target && (out.target->choice == 0 || out.target->hours == 0.0)) return false;
+    if (out.target && out.target->choice == 0) {
+        why = "--hours goes with --target";
+        return false;
+    }
+    if (out.target && out.target->hours == 0.0) {
+        why = "--target needs --hours";
+        return false;
+    }
+    if (!haveCase) why = "the case file is missing";
     return haveCase;
 }
 
@@ -77,21 +102,30 @@ int fail(int status, const std::string& message) {
 
 int rate(const std::vector<std::string>& args) {
     RateArgs a;
-    if (!parseArgs(args, a)) {
+    std::string why;
+    if (!parseArgs(args, a, why)) {
+        if (!why.empty()) std::cerr << "tkz rate: " << why << "\n";
         std::cerr << kUsage << "\n";
         return kBadInput;
     }
     const std::string where = a.caseFile.string() + ": ";
 
+    // Nothing is written before the rating has succeeded; what could not be written is found
+    // out first.
     PreparedRun run;
     try {
         const RateCase c = readRateCase(a.caseFile);
+        std::vector<fs::path> extra;
+        if (!a.jsonOut.empty()) extra.push_back(a.jsonOut);
+        checkRunOutputs(a.workdir, {}, extra);
         run = prepareRun(c, a.workdir);
     } catch (const TomlInputError& e) {
         return fail(kBadInput, where + e.what());
     } catch (const SingleGearFile& e) {
         return fail(kBadInput,
                     where + "key \"geometry\": the file describes a single gear\n" + e.what());
+    } catch (const FileDataRefused& e) {
+        return fail(kBadInput, where + e.what());
     } catch (const PairNotDerivable& e) {
         return fail(kCalcError,
                     where + "the pair of the geometry file cannot be derived: " + e.what());
@@ -108,23 +142,30 @@ int rate(const std::vector<std::string>& args) {
         if (a.target) targetText = adjustToTarget(st, *a.target);
         sCalc(st);
     } catch (const ToolRefused& e) {
-        for (const std::string& line : toolRefusedLines(e.subject())) std::cerr << line << "\n";
-        return kToolRefused;
+        return fail(kToolRefused,
+                    where + toolRefusedLine(e.gear(), e.userCutter(), st.options.methodCode));
+    } catch (const TargetNotReached& e) {
+        return fail(kCalcError, where + e.what());
+    } catch (const TargetSearchFailed& e) {
+        return fail(kCalcError, where + e.what());
     } catch (const CalcError& e) {
-        std::cerr << calcErrorText(st.pair) << "\n(" << e.what() << ")\n";
-        return kCalcError;
+        return fail(kCalcError, where + calcFailureLine(e));
     }
 
+    std::vector<std::string> notes;
     try {
-        sFiles(a.workdir, ResultFilesState{st.pair, st.duty, st.factors, st.options, st.tools,
-                                           st.results, run.label});
-        if (!a.jsonOut.empty()) writeRatingJson(a.jsonOut, st, run.label);
+        AtomicFileSet files;
+        addResultFiles(files, a.workdir,
+                       ResultFilesState{st.pair, st.duty, st.factors, st.options, st.tools,
+                                        st.results, run.label});
+        if (!a.jsonOut.empty()) files.add(a.jsonOut, ratingJsonText(st, run.label));
+        notes = commitRun(files, a.workdir, run, true);
     } catch (const FileError& e) {
         return fail(kFileError, e.what());
     } catch (const CalcError& e) {
-        std::cerr << calcErrorText(st.pair) << "\n(" << e.what() << ")\n";
-        return kCalcError;
+        return fail(kCalcError, where + "the results cannot be written: " + calcFailureLine(e));
     }
+    for (const std::string& note : notes) std::cerr << "tkz rate: note: " << note << "\n";
 
     std::cout << targetText;
     if (a.summary) {

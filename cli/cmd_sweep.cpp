@@ -91,6 +91,8 @@ int sweep(const std::vector<std::string>& args) {
     } catch (const SingleGearFile& e) {
         return fail(kBadInput,
                     where + "key \"geometry\": the file describes a single gear\n" + e.what());
+    } catch (const FileDataRefused& e) {
+        return fail(kBadInput, where + e.what());
     } catch (const PairNotDerivable& e) {
         return fail(kCalcError,
                     where + "the pair of the geometry file cannot be derived: " + e.what());

@@ -153,12 +153,12 @@ SweepRow rateVariant(const SweepSetup& s, std::size_t k) {
         row.message = oneLine(e.what());
     } catch (const PairNotDerivable& e) {
         row.message = std::string("the pair cannot be derived: ") + e.what();
+    } catch (const FileDataRefused& e) {
+        row.message = oneLine(e.what());
     } catch (const ToolRefused& e) {
-        for (const std::string& line : toolRefusedLines(e.subject())) {
-            row.message += (row.message.empty() ? "" : " ") + line;
-        }
+        row.message = toolRefusedLine(e.gear(), e.userCutter(), s.base.options.methodCode);
     } catch (const CalcError& e) {
-        row.message = calcErrorText(s.files.geometry) + " (" + e.what() + ")";
+        row.message = calcFailureLine(e);
     }
     if (!row.rated) row.values.clear();
     return row;

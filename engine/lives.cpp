@@ -69,7 +69,7 @@ double cumulativeLife(double damageSum) {
 
 std::string lifeText(double hours, bool breakage) {
     const double x = fq3(fs5(hours));
-    if (x >= 9999999.0) return " illimitata";
+    if (x >= kUnlimitedLifeShown) return " illimitata";
     const double whole = fq0(x);
     if (breakage && whole == 0.0) return "   -";
     return fVq(whole);

@@ -9,6 +9,8 @@ namespace tkz {
 
 inline constexpr double kInfiniteHours = 100000000.0;  // a life beyond the curve
 inline constexpr double kLostDamage = 1000000000.0;    // damage of a level with no life
+// A life from this many hours on is shown as " illimitata".
+inline constexpr double kUnlimitedLifeShown = 9999999.0;
 
 struct LifeCurve {
     double NLW = 0.0;  // cycles at the start of the curve (static limit)

@@ -217,7 +217,7 @@ TEST_F(SweepCommand, FaceWidthRatesAsAGeometryFileWithThatWidth) {
 }
 
 TEST_F(SweepCommand, FailuresAreReportedInTheirRow) {
-    // KA 0 divides by zero; a speed of 0 is refused as the case reader refuses it.
+    // KA 0 and a speed of 0 are refused as the case reader refuses them, KA first.
     const std::vector<Row> rows = sweep("--vary ka=0:1.25:1.25 --vary speed=0:300:300");
     ASSERT_EQ(rows.size(), 5u);
     const Row& h = rows[0];
@@ -225,11 +225,12 @@ TEST_F(SweepCommand, FailuresAreReportedInTheirRow) {
     const std::size_t message = column(h, "message");
     const std::size_t sh2 = column(h, "pinion_L1_SH2");
     EXPECT_EQ(rows[1][status], "failed");
-    EXPECT_NE(rows[1][message].find("duty.levels[1].n1"), std::string::npos) << rows[1][message];
+    EXPECT_NE(rows[1][message].find("duty.ka"), std::string::npos) << rows[1][message];
     EXPECT_EQ(rows[2][status], "failed");
-    EXPECT_NE(rows[2][message].find("Errore nel calcolo"), std::string::npos) << rows[2][message];
+    EXPECT_NE(rows[2][message].find("duty.ka"), std::string::npos) << rows[2][message];
     EXPECT_EQ(rows[2][sh2], "");
     EXPECT_EQ(rows[3][status], "failed");
+    EXPECT_NE(rows[3][message].find("duty.levels[1].n1"), std::string::npos) << rows[3][message];
     EXPECT_EQ(rows[4][status], "rated");
     EXPECT_GT(number(rows[4][sh2]), 0.0);
 }
