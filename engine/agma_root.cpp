@@ -115,9 +115,7 @@ AgmaRootGeometry agmaRootGeometry(const GearPair& pair, const CurrentGear& cur, 
     const double re =
         cur.db / (2.0 * pair.mn) * csqrt(1.0 + tanAe * tanAe) + rn - cur.d / (2.0 * pair.mn);
     const double alphaEn = fac(cdiv(rn * cosAn, re));
-    const double xE1 = fx(pair, cur, cur.t1);
-    const double gammaE = kDegPerRad * (cdiv(kQuarterPi + sg * xE1 * ftn(pair.alphaN), rn) +
-                                        sg * (fnv(pair.alphaN) - fnv(alphaEn)));
+    const double gammaE = flankHalfAngle(pair, cur, rn, alphaEn);
     geo.alphaFen = alphaEn - sg * gammaE;
     geo.rF = cdiv(rn * cosAn, fcs(geo.alphaFen));
 
