@@ -15,7 +15,10 @@ constexpr int kFilletSteps = 60;
 constexpr int kFlankSteps = 30;
 
 // The common part: the tool, the fillet and the flank on the virtual gear of radius tool.rn.
-RootPicture generatedForm(const GearPair& pair, const CurrentGear& cur, const RootTool& tool) {
+// The flank is the finished one of the load passes, or for the AGMA rating of an internal gear
+// the generated one its flank search walks.
+RootPicture generatedForm(const GearPair& pair, const CurrentGear& cur, const RootTool& tool,
+                          bool agmaFlank) {
     RootPicture pic;
     pic.g = cur.g;
     pic.sg = cur.sg;
@@ -50,6 +53,11 @@ RootPicture generatedForm(const GearPair& pair, const CurrentGear& cur, const Ro
     for (int k = 0; k <= kFlankSteps; ++k) {
         const double r = rStart + (rTip - rStart) * k / kFlankSteps;
         if (r < rb) continue;
+        if (agmaFlank && r > rb) {
+            const AgmaSection p = agmaFlankPoint(pair, cur, tool, r);
+            pic.flank.push_back({p.sF / 2.0 * mn, p.yF * mn});
+            continue;
+        }
         const double alpha = fac(fMin(rb / r, 1.0));
         const double psi = flankHalfAngle(pair, cur, tool.rn, alpha);
         pic.flank.push_back({r * fsn(psi) * mn, r * fcs(psi) * mn});
@@ -61,7 +69,7 @@ RootPicture generatedForm(const GearPair& pair, const CurrentGear& cur, const Ro
 
 RootPicture isoRootPicture(const GearPair& pair, const CurrentGear& cur,
                            const IsoRootGeometry& geo, bool handbook) {
-    RootPicture pic = generatedForm(pair, cur, geo.tool);
+    RootPicture pic = generatedForm(pair, cur, geo.tool, false);
     const double mn = pair.mn;
     const IsoSection& s = geo.section;
     pic.sF = s.point.sF * mn;
@@ -79,7 +87,7 @@ RootPicture isoRootPicture(const GearPair& pair, const CurrentGear& cur,
 
 RootPicture agmaRootPicture(const GearPair& pair, const CurrentGear& cur,
                             const AgmaRootGeometry& geo) {
-    RootPicture pic = generatedForm(pair, cur, geo.tool);
+    RootPicture pic = generatedForm(pair, cur, geo.tool, cur.sg < 0);
     const double mn = pair.mn;
     pic.agma = true;
     pic.sF = geo.section.sF * mn;
