@@ -7,11 +7,15 @@
 #include <QImage>
 #include <QString>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "report/page.h"
+#include "report/plot_life_page.h"
 #include "ui/qt/print_sinks.h"
 #include "ui/svg_page.h"
 
@@ -81,6 +85,50 @@ TEST(PagePng, IsThePageAtTheGivenResolution) {
     EXPECT_GT(box.blue(), 200);
     EXPECT_LT(box.red(), 60);
     EXPECT_THROW(writePagePng(samplePage(), dir / "no-folder" / "x.png"), PrintError);
+    fs::remove_all(dir);
+}
+
+// A life-curve page as the report composes it, with the real fonts' metrics.
+TEST(PlotPageBackends, TheLifeCurvePageIsWellFormedSvgAndAPng) {
+    LifePlot plot;
+    for (int g = 1; g <= 2; ++g) {
+        LifePlotGear& gear = plot.gear[g];
+        gear.staticLimit = 2.6;
+        for (int i = 1; i <= 3; ++i) {
+            LifePlotLevel l;
+            l.level = i;
+            l.Q = 1.3 - 0.3 * i;
+            l.cycles = 1e6 * i;
+            l.curve = LifeCurveShape{1e5, 5e7, 1.0, 2.6, 6.5, 13.2};
+            l.cyclesToFailure = 5e7 * std::pow(l.Q, l.Q > 1.0 ? -6.5 : -13.2);
+            l.damage = l.cycles / l.cyclesToFailure;
+            l.share = 1.0 / 3.0;
+            gear.levels.push_back(l);
+        }
+    }
+    struct Store final : PrintSink {
+        void printPage(const PrintPage& p) override { pages.push_back(p); }
+        std::string finish() override { return {}; }
+        std::vector<PrintPage> pages;
+    } store;
+    report::ReportPrinter printer(report::Language::Italian, store, printerMetrics());
+    report::printLifePlotPage(printer, "Elaborazione n. 7", plot);
+    ASSERT_EQ(store.pages.size(), 1u);
+
+    std::string error;
+    const std::vector<std::string> texts = svgTexts(svgPage(store.pages[0]), error);
+    EXPECT_EQ(error, "");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Curve di durata a pitting  -  ISO 6336"),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "5·10⁷"), texts.end());
+
+    std::random_device seed;
+    const fs::path dir = fs::temp_directory_path() / ("tkz-plot-" + std::to_string(seed()));
+    fs::create_directories(dir);
+    writePagePng(store.pages[0], dir / "life.png", 2.0);
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString((dir / "life.png").string())));
+    EXPECT_EQ(image.width(), 407);
     fs::remove_all(dir);
 }
 
