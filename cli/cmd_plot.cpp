@@ -36,8 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using report::Language;
 
-constexpr const char* kUsage =
-    "usage: tkz plot CASE.toml --out DIR [--dir WORKDIR] [--lang it|en]";
+constexpr const char* kUsage = "usage: tkz plot CASE.toml --out DIR [--dir WORKDIR] [--lang it|en]";
 
 struct PlotArgs {
     fs::path caseFile;
@@ -155,7 +154,8 @@ int plot(const std::vector<std::string>& args) {
 
     std::error_code ec;
     fs::create_directories(a.out, ec);
-    if (!fs::is_directory(a.out)) return fail(kFileError, "cannot make the folder " + a.out.string());
+    if (!fs::is_directory(a.out))
+        return fail(kFileError, "cannot make the folder " + a.out.string());
     try {
         for (const NamedPage& p : pages) {
             const fs::path svg = a.out / (p.name + ".svg");

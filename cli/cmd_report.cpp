@@ -1,9 +1,10 @@
 // `tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] [--plots]`: the report
 // of the result files in WORKDIR (default: the current folder), composed as Vuvori (it) or Vidu
 // (en) compose it, without a window. --plots adds the pictures: a page of life curves after the
-// pitting and after the bending section, the tooth roots after the bending section. --text writes the text back-end (one line per drawn item);
-// --pdf the PDF; with neither, the PDF goes to WORKDIR under the program's name and the job
-// number ("Vuvori-12.pdf"). The paths written go to the standard output.
+// pitting and after the bending section, the tooth roots after the bending section. --text
+// writes the text back-end (one line per drawn item); --pdf the PDF; with neither, the PDF goes
+// to WORKDIR under the program's name and the job number ("Vuvori-12.pdf"). The paths written go
+// to the standard output.
 //
 // The text alone is composed with the deterministic metrics (the same on every machine);
 // with a PDF, both are composed with the real fonts' metrics.

@@ -53,15 +53,15 @@ std::vector<RootPicture> reportRootPictures(const report::Report& r) {
                 in.rimRatio[2] = d.rf->A[66];
                 in.AF = d.rf->A[50 + g];
                 in.q12 = d.geocar.q[12];
-                out.push_back(isoRootPicture(pair, gears[g - 1], isoRootGeometry(in),
-                                             r.rfiVersion == 18));
+                out.push_back(
+                    isoRootPicture(pair, gears[g - 1], isoRootGeometry(in), r.rfiVersion == 18));
             }
         }
         if (r.rfaOn) {
             const Tools tools = toolsOf(d, gears, true);
             for (int g = 1; g <= 2; ++g) {
-                out.push_back(agmaRootPicture(
-                    pair, gears[g - 1], agmaRootGeometry(pair, gears[g - 1], tools, run)));
+                out.push_back(agmaRootPicture(pair, gears[g - 1],
+                                              agmaRootGeometry(pair, gears[g - 1], tools, run)));
             }
         }
     } catch (const ToolRefused& e) {

@@ -30,7 +30,8 @@ LifePlot runLifePlot(const RatingState& st, LifeMode mode) {
     for (int g = 1; g <= 2; ++g) {
         const int code = f.materialCode[g];
         const LifeCurve curve = pitting ? pittingCurve(agma, code) : bendingCurve(agma, code);
-        const double A2 = pitting ? (agma ? f.A2H_agma : f.A2H_iso) : (agma ? f.A2F_agma : f.A2F_iso);
+        const double A2 =
+            pitting ? (agma ? f.A2H_agma : f.A2H_iso) : (agma ? f.A2F_agma : f.A2F_iso);
         LifePlotGear& out = plot.gear[g];
         double damageSum = 0.0;  // the run's damage, in its units (share over hours)
         for (int i = 1; i <= n; ++i) {
@@ -45,7 +46,8 @@ LifePlot runLifePlot(const RatingState& st, LifeMode mode) {
             l.level = i;
             l.Q = Q;
             l.cycles = hours * cyclesPerHour;
-            l.curve = LifeCurveShape{curve.NLW, curve.NLV, curve.f0, Qs, firstBranch(curve, Qs), A2};
+            l.curve =
+                LifeCurveShape{curve.NLW, curve.NLV, curve.f0, Qs, firstBranch(curve, Qs), A2};
             // The run's mark of a life beyond the curve (no load, or beyond what it can tell).
             l.unlimited = Q <= 0.0 || life == kInfiniteHours;
             l.cyclesToFailure = l.unlimited ? 0.0 : life * cyclesPerHour;

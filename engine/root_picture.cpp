@@ -67,8 +67,8 @@ RootPicture generatedForm(const GearPair& pair, const CurrentGear& cur, const Ro
 
 }  // namespace
 
-RootPicture isoRootPicture(const GearPair& pair, const CurrentGear& cur,
-                           const IsoRootGeometry& geo, bool handbook) {
+RootPicture isoRootPicture(const GearPair& pair, const CurrentGear& cur, const IsoRootGeometry& geo,
+                           bool handbook) {
     RootPicture pic = generatedForm(pair, cur, geo.tool, false);
     const double mn = pair.mn;
     const IsoSection& s = geo.section;

@@ -15,8 +15,8 @@ namespace tkz {
 
 // ISO: the load at the outer point of single contact, of the handbook slot or of the
 // ISO 6336 slot.
-RootPicture isoRootPicture(const GearPair& pair, const CurrentGear& cur,
-                           const IsoRootGeometry& geo, bool handbook);
+RootPicture isoRootPicture(const GearPair& pair, const CurrentGear& cur, const IsoRootGeometry& geo,
+                           bool handbook);
 RootPicture agmaRootPicture(const GearPair& pair, const CurrentGear& cur,
                             const AgmaRootGeometry& geo);
 

@@ -73,7 +73,8 @@ void printReport(Report& r, Printout what = Printout::Report);
 // What `tkz report` may add to the programs' report.
 struct ReportOptions {
     bool plots = false;  // --plots: Report::plots
-    std::function<std::vector<RootPicture>(const Report&)> rootPictures;  // Report::rootPictures
+    // Report::rootPictures
+    std::function<std::vector<RootPicture>(const Report&)> rootPictures;
 };
 
 struct ReportOutcome {
@@ -92,9 +93,8 @@ struct ReportOutcome {
 // writes them; runMode 0 as its codes say, without the choice screen (every available
 // section in its K.P. version). Pages go to `sink`; the caller calls sink.finish().
 // metrics: in printer units.
-ReportOutcome composeReport(Language lang, const std::filesystem::path& folder,
-                            ui::PrintSink& sink, const ui::FontMetrics& metrics,
-                            const ReportOptions& options = {});
+ReportOutcome composeReport(Language lang, const std::filesystem::path& folder, ui::PrintSink& sink,
+                            const ui::FontMetrics& metrics, const ReportOptions& options = {});
 
 // "Vuvori-12.pdf": the file name of a run's PDF.
 std::string pdfFileName(Language lang, int jobNumber);

@@ -17,9 +17,8 @@ const ui::Rgb kGrid = ui::rgb(205, 205, 205);
 const ui::Rgb kStatic = ui::rgb(190, 0, 0);
 const ui::Rgb kOtherCurve = ui::rgb(140, 140, 140);
 // One colour per level, a to h, distinct on screen and in print.
-const ui::Rgb kLevelColours[8] = {ui::rgb(0, 90, 181),   ui::rgb(220, 50, 32),
-                                  ui::rgb(0, 140, 60),   ui::rgb(150, 60, 170),
-                                  ui::rgb(230, 130, 0),  ui::rgb(0, 150, 170),
+const ui::Rgb kLevelColours[8] = {ui::rgb(0, 90, 181),   ui::rgb(220, 50, 32), ui::rgb(0, 140, 60),
+                                  ui::rgb(150, 60, 170), ui::rgb(230, 130, 0), ui::rgb(0, 150, 170),
                                   ui::rgb(140, 90, 40),  ui::rgb(200, 30, 140)};
 
 ui::Rgb levelColour(int level) {
@@ -69,8 +68,8 @@ std::vector<DataPoint> curvePoints(const LifeCurveShape& c, double x0, double x1
 
 std::vector<double> loadTicks(double y0, double y1) {
     const std::vector<double> lists[] = {
-        {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.5, 3.0, 3.5,
-         4.0, 5.0, 6.0, 7.0, 8.0, 9.0},
+        {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4,
+         1.6, 1.8, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0},
         {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0},
         {0.1, 0.2, 0.3, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 5.0, 7.0},
         {0.1, 0.2, 0.5, 1.0, 2.0, 5.0}};
@@ -80,8 +79,7 @@ std::vector<double> loadTicks(double y0, double y1) {
             for (double v : list) {
                 const double t = v * std::pow(10.0, decade);
                 const double lt = std::log10(t);
-                if (lt >= y0 && lt <= y1 &&
-                    (out.empty() || std::fabs(out.back() - t) > 1e-9 * t)) {
+                if (lt >= y0 && lt <= y1 && (out.empty() || std::fabs(out.back() - t) > 1e-9 * t)) {
                     out.push_back(t);
                 }
             }
@@ -302,8 +300,7 @@ void drawChart(ReportPrinter& p, const LifeChart& ch, const LifePlotGear& gear,
     }
 }
 
-void drawColumn(ReportPrinter& p, const LifePlotGear& gear, const std::string& symbol,
-                double top) {
+void drawColumn(ReportPrinter& p, const LifePlotGear& gear, const std::string& symbol, double top) {
     const Language lang = p.language();
     if (gear.levels.empty()) return;
     const LifeCurveShape& c = gear.levels.back().curve;
@@ -333,17 +330,16 @@ void drawColumn(ReportPrinter& p, const LifePlotGear& gear, const std::string& s
         placeText(p, kColumnLeft + 1.0, y, levelLetter(lv.level), font(7, true), colour);
         placeText(p, xQ, y, plotNumber(lang, fs4(fq3(lv.Q))), font(7), ui::kBlack, Align::Right);
         const bool noLife = !lv.unlimited && !usable(lv.cyclesToFailure);
-        placeText(p, xD, y, noLife ? "-" : damageText(lang, lv.damage), font(7),
-                  ui::kBlack, Align::Right);
-        placeText(p, kColumnRight, y, plotNumber(lang, fq1(lv.share * 100.0)), font(7),
-                  ui::kBlack, Align::Right);
+        placeText(p, xD, y, noLife ? "-" : damageText(lang, lv.damage), font(7), ui::kBlack,
+                  Align::Right);
+        placeText(p, kColumnRight, y, plotNumber(lang, fq1(lv.share * 100.0)), font(7), ui::kBlack,
+                  Align::Right);
         y += 3.4;
     }
     drawLine(p, kColumnLeft, y - 1.6, kColumnRight, y - 1.6, ui::kBlack, 1);
     y += 0.4;
     placeText(p, kColumnLeft, y, "Dgc", font(7, true));
-    placeText(p, xD, y, damageText(lang, gear.cumulativeDamage), font(7), ui::kBlack,
-              Align::Right);
+    placeText(p, xD, y, damageText(lang, gear.cumulativeDamage), font(7), ui::kBlack, Align::Right);
 }
 
 }  // namespace
@@ -353,8 +349,10 @@ void printLifePlotPage(ReportPrinter& p, const std::string& jobText, const LifeP
     const Language lang = p.language();
     p.setHeaderText(std::string(report::tr(
         lang, TextSection::Common,
-        pitting ? "         R H   -   R E S I S T E N Z A   I N G R A N A G G I   A L   P I T T I N G"
-                : "         R F   -    R E S I S T E N Z A   I N G R A N A G G I   A   R O T T U R A")));
+        pitting
+            ? "         R H   -   R E S I S T E N Z A   I N G R A N A G G I   A L   P I T T I N G"
+            : "         R F   -    R E S I S T E N Z A   I N G R A N A G G I   A   R O T T U R "
+              "A")));
     p.sPag();
     p.text(jobText);
     const std::string method = plot.agma ? "ANSI/AGMA 2001-C95" : "ISO 6336";
@@ -365,8 +363,8 @@ void printLifePlotPage(ReportPrinter& p, const std::string& jobText, const LifeP
     const std::string symbol = pitting ? "QH" : "QF";
     for (int g = 1; g <= 2; ++g) {
         const double top = g == 1 ? 34.0 : 143.0;
-        placeText(p, 0.0, top, std::string(report::tr(lang, TextSection::Common,
-                                                      g == 1 ? "Pignone" : "Ruota")),
+        placeText(p, 0.0, top,
+                  std::string(report::tr(lang, TextSection::Common, g == 1 ? "Pignone" : "Ruota")),
                   font(10, true));
         const LifePlotGear& gear = plot.gear[g];
         const double chartTop = top + 9.0;
@@ -376,12 +374,14 @@ void printLifePlotPage(ReportPrinter& p, const std::string& jobText, const LifeP
     }
     const double legend = 252.0;
     placeText(p, 0.0, legend,
-              tr(p, "Punti: ogni livello sulla curva, ai cicli fino ad avaria; tratto dai cicli "
-                    "richiesti dal livello."),
+              tr(p,
+                 "Punti: ogni livello sulla curva, ai cicli fino ad avaria; tratto dai cicli "
+                 "richiesti dal livello."),
               font(7));
     placeText(p, 0.0, legend + 3.4,
-              tr(p, "%: quota del danneggiamento cumulativo Dgc.  Scale logaritmiche; tratteggio: "
-                    "prolungamento della curva, limite statico Qw."),
+              tr(p,
+                 "%: quota del danneggiamento cumulativo Dgc.  Scale logaritmiche; tratteggio: "
+                 "prolungamento della curva, limite statico Qw."),
               font(7));
     p.endPage();
 }

@@ -24,15 +24,15 @@ struct LifeChart {
         // [the extension left of NLW,] NLW, NLV, the end
         std::vector<DataPoint> points;
         bool extended = false;  // the first point is the extension's
-        int level = 0;                  // the (last) level whose curve it is
-        bool main = false;              // the curve of the last level, drawn bold
+        int level = 0;          // the (last) level whose curve it is
+        bool main = false;      // the curve of the last level, drawn bold
     };
     std::vector<Curve> curves;  // one per distinct curve shape, the main one last
 
     enum class Place {
-        OnCurve,    // at its cycles to failure
-        Beyond,     // no damage, or a life beyond the chart: at the right edge
-        NoLife,     // over the static limit: at the left edge
+        OnCurve,  // at its cycles to failure
+        Beyond,   // no damage, or a life beyond the chart: at the right edge
+        NoLife,   // over the static limit: at the left edge
     };
     struct Mark {
         int level = 0;

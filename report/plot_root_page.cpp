@@ -280,19 +280,22 @@ void printRootPicturePage(ReportPrinter& p, const std::string& jobText,
               font(11, true));
     double top = 34.0;
     for (const RootPicture& pic : pictures) {
-        placeText(p, 0.0, top, std::string(report::tr(lang, TextSection::Common,
-                                                      pic.g == 1 ? "Pignone" : "Ruota")),
-                  font(10, true));
+        placeText(
+            p, 0.0, top,
+            std::string(report::tr(lang, TextSection::Common, pic.g == 1 ? "Pignone" : "Ruota")),
+            font(10, true));
         drawGear(p, pic, top + 5.0);
         top += 109.0;
     }
     placeText(p, 0.0, 252.0,
-              tr(p, "Raccordo generato dalla testa arrotondata dell'utensile, fianco a evolvente; "
-                    "ruota virtuale in scala."),
+              tr(p,
+                 "Raccordo generato dalla testa arrotondata dell'utensile, fianco a evolvente; "
+                 "ruota virtuale in scala."),
               font(7));
     placeText(p, 0.0, 255.4,
-              tr(p, "In rosso la sezione critica, in blu la retta del carico e la sua distanza "
-                    "dalla sezione."),
+              tr(p,
+                 "In rosso la sezione critica, in blu la retta del carico e la sua distanza "
+                 "dalla sezione."),
               font(7));
     p.endPage();
 }

@@ -18,7 +18,7 @@ namespace tkz::report {
 // The outline of one gear's picture in its drawing coordinates (u across the tooth, v along its
 // axis towards the tip; millimetres): what the page draws.
 struct RootOutline {
-    std::vector<DataPoint> tooth;       // left side, root arcs, right side: one line
+    std::vector<DataPoint> tooth;  // left side, root arcs, right side: one line
     std::vector<DataPoint> leftNeighbour;
     std::vector<DataPoint> rightNeighbour;
     DataPoint sectionLeft, sectionRight;  // the critical section's ends

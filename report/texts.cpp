@@ -9,10 +9,9 @@ namespace tkz::report {
 
 namespace {
 
-constexpr TextSection kSections[] = {TextSection::Common,  TextSection::Geometry,
-                                     TextSection::General, TextSection::Pitting,
-                                     TextSection::Bending, TextSection::CaseDepth,
-                                     TextSection::Plots};
+constexpr TextSection kSections[] = {
+    TextSection::Common,  TextSection::Geometry,  TextSection::General, TextSection::Pitting,
+    TextSection::Bending, TextSection::CaseDepth, TextSection::Plots};
 
 const char* sectionName(TextSection s) {
     switch (s) {

@@ -27,10 +27,18 @@ std::string escaped(std::string_view text) {
             continue;
         }
         switch (cp) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
             default:
                 if (cp < 0x20 || cp == 0x7F || (cp >= 0xFFFE && cp <= 0xFFFF)) {
                     out += ' ';
@@ -65,17 +73,17 @@ struct ItemWriter {
     void operator()(const TextItem& t) const {
         if (t.text.empty()) return;
         const double size = t.font.size * kMmPerPoint;
-        out += "<text x=\"" + fixed3(t.x) + "\" y=\"" + fixed3(t.y + ascentEm(t.font.family) * size) +
-               "\" font-family=\"" + fontFamilies(t.font.family) + "\" font-size=\"" +
-               fixed3(size) + "\"";
+        out += "<text x=\"" + fixed3(t.x) + "\" y=\"" +
+               fixed3(t.y + ascentEm(t.font.family) * size) + "\" font-family=\"" +
+               fontFamilies(t.font.family) + "\" font-size=\"" + fixed3(size) + "\"";
         if (t.font.bold) out += " font-weight=\"bold\"";
         if (t.color != kBlack) out += " fill=\"" + colour(t.color) + "\"";
         out += " xml:space=\"preserve\">" + escaped(t.text) + "</text>\n";
     }
     void operator()(const LineItem& l) const {
-        out += "<line x1=\"" + fixed3(l.x1) + "\" y1=\"" + fixed3(l.y1) + "\" x2=\"" + fixed3(l.x2) +
-               "\" y2=\"" + fixed3(l.y2) + "\" stroke=\"" + colour(l.color) + "\" stroke-width=\"" +
-               fixed3(l.widthPx * kLineWidthMmPerPx) + "\"/>\n";
+        out += "<line x1=\"" + fixed3(l.x1) + "\" y1=\"" + fixed3(l.y1) + "\" x2=\"" +
+               fixed3(l.x2) + "\" y2=\"" + fixed3(l.y2) + "\" stroke=\"" + colour(l.color) +
+               "\" stroke-width=\"" + fixed3(l.widthPx * kLineWidthMmPerPx) + "\"/>\n";
     }
     void operator()(const BoxItem& b) const {
         const double x = b.x1 < b.x2 ? b.x1 : b.x2;

@@ -66,16 +66,18 @@ TEST_F(PlotCli, WritesTheThreePicturesAsSvgAndPng) {
             EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
         }
     }
-    EXPECT_NE(bytesOf(root_ / "pics" / "life_pitting.svg").find("Life curves for pitting  -  ISO 6336"),
-              std::string::npos);
+    EXPECT_NE(
+        bytesOf(root_ / "pics" / "life_pitting.svg").find("Life curves for pitting  -  ISO 6336"),
+        std::string::npos);
     EXPECT_NE(bytesOf(root_ / "pics" / "life_bending.svg")
                   .find("Life curves for tooth-root breakage  -  ISO 6336"),
               std::string::npos);
 
     const Outcome it = tkzRun("plot case.toml --dir " + quoted(work) + " --out it");
     ASSERT_EQ(it.status, 0) << it.err;
-    EXPECT_NE(bytesOf(root_ / "it" / "life_pitting.svg").find("Curve di durata a pitting  -  ISO 6336"),
-              std::string::npos);
+    EXPECT_NE(
+        bytesOf(root_ / "it" / "life_pitting.svg").find("Curve di durata a pitting  -  ISO 6336"),
+        std::string::npos);
     EXPECT_NE(bytesOf(root_ / "it" / "tooth_root.svg")
                   .find("Piede del dente: forma generata e sezione critica  -  ISO 6336"),
               std::string::npos);
@@ -97,7 +99,8 @@ TEST_F(PlotCli, TheRootPicturesShowTheRatedSection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);
-        const fs::path work = workFolder(std::string("work-") + c.example + (*c.extra ? "-tools" : ""));
+        const fs::path work =
+            workFolder(std::string("work-") + c.example + (*c.extra ? "-tools" : ""));
         putCase(c.example, c.extra);
         const Outcome rate = tkzRun("rate case.toml --dir " + quoted(work) + " --json rated.json");
         ASSERT_EQ(rate.status, 0) << rate.err;
@@ -106,7 +109,8 @@ TEST_F(PlotCli, TheRootPicturesShowTheRatedSection) {
         for (int g = 0; g < 2; ++g) {
             const json& r = j["root"][g];
             const double sF = r["section"]["sF"].get<double>() * c.mn;
-            const double hF = (c.agma ? r["hF"] : r["passes"][c.isoPass]["hFe"]).get<double>() * c.mn;
+            const double hF =
+                (c.agma ? r["hF"] : r["passes"][c.isoPass]["hFe"]).get<double>() * c.mn;
             expected.push_back(italianMm(sF));
             expected.push_back(italianMm(hF));
         }
@@ -122,8 +126,9 @@ TEST_F(PlotCli, TheRootPicturesShowTheRatedSection) {
             EXPECT_NE(svg.find(">" + value + "</text>"), std::string::npos) << value;
             EXPECT_NE(text.find("\"" + value + "\"\n"), std::string::npos) << value;
         }
-        const std::string title = std::string("Piede del dente: forma generata e sezione critica  -  ") +
-                                  (c.agma ? "ANSI/AGMA 2001-C95" : "ISO 6336");
+        const std::string title =
+            std::string("Piede del dente: forma generata e sezione critica  -  ") +
+            (c.agma ? "ANSI/AGMA 2001-C95" : "ISO 6336");
         EXPECT_NE(text.find(title), std::string::npos);
 
         const Outcome plain = tkzRun("report --dir " + quoted(work) + " --text plain.txt");

@@ -68,8 +68,7 @@ TEST(LifePlotData, EveryLifeLiesOnItsCurve) {
                         EXPECT_NEAR(std::log(lv.cyclesToFailure / c.NLV),
                                     -A * std::log(lv.Q / c.knee), 1e-9 * (1.0 + A));
                         // The level's own hours over the run's life.
-                        EXPECT_NEAR(lv.damage, lv.cycles / lv.cyclesToFailure,
-                                    1e-12 * lv.damage);
+                        EXPECT_NEAR(lv.damage, lv.cycles / lv.cyclesToFailure, 1e-12 * lv.damage);
                         ++onCurve;
                     }
                     EXPECT_NEAR(shares, 1.0, 1e-12);
@@ -145,8 +144,8 @@ TEST(RootPictureData, TheSectionIsTheRatedOneOnTheGeneratedFillet) {
                     std::size_t k = 1;
                     double best = 1e300;
                     for (std::size_t i = 1; i + 1 < pic.fillet.size(); ++i) {
-                        const double d = std::hypot(pic.fillet[i].x - section.x,
-                                                    pic.fillet[i].y - section.y);
+                        const double d =
+                            std::hypot(pic.fillet[i].x - section.x, pic.fillet[i].y - section.y);
                         if (d < best) best = d, k = i;
                     }
                     const PicturePoint a = pic.fillet[k - 1], b = pic.fillet[k + 1];
@@ -155,8 +154,7 @@ TEST(RootPictureData, TheSectionIsTheRatedOneOnTheGeneratedFillet) {
                     // The load acts along a line through the axis at rF under αFen.
                     ASSERT_TRUE(pic.loadPointKnown);
                     const double rise = pic.sg * (pic.loadPoint.y - pic.rF);
-                    EXPECT_NEAR(std::atan2(rise, pic.loadPoint.x) * kDegPerRad, pic.alphaFen,
-                                1e-6);
+                    EXPECT_NEAR(std::atan2(rise, pic.loadPoint.x) * kDegPerRad, pic.alphaFen, 1e-6);
                 }
                 // Root below the section, tip beyond it (along the tooth, either way inward).
                 EXPECT_LT(pic.sg * pic.rootRadius, pic.sg * pic.yF);

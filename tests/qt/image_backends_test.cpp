@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 PrintPage samplePage() {
     PrintPage page;
     page.scale = Scale{-30, 0, 203.4, 272.9};
-    page.items.push_back(TextItem{0, 21, false, Font{"Arial", 11, false}, kBlack,
-                                  "Tom & Jerry <\"ρ\"> \x01 end"});
+    page.items.push_back(
+        TextItem{0, 21, false, Font{"Arial", 11, false}, kBlack, "Tom & Jerry <\"ρ\"> \x01 end"});
     page.items.push_back(TextItem{0, 30, false, Font{"Times New Roman", 8, true}, rgb(200, 0, 0),
                                   std::string("bad \xFF byte")});
     page.items.push_back(LineItem{-3, 100, 157, 100, kBlack, 4});

@@ -60,9 +60,11 @@ TEST(PlotPages, OnlyWithPlotsInBothLanguages) {
         const char* title;
         const char* titleEn;
     } cases[] = {
-        {{.example = "file1", .levels = 3}, "Curve di durata a pitting  -  ISO 6336",
+        {{.example = "file1", .levels = 3},
+         "Curve di durata a pitting  -  ISO 6336",
          "Life curves for pitting  -  ISO 6336"},
-        {{.example = "file2"}, "Curve di durata a pitting  -  ANSI/AGMA 2001-C95",
+        {{.example = "file2"},
+         "Curve di durata a pitting  -  ANSI/AGMA 2001-C95",
          "Life curves for pitting  -  ANSI/AGMA 2001-C95"},
     };
     for (const auto& c : cases) {
@@ -79,7 +81,15 @@ TEST(PlotPages, OnlyWithPlotsInBothLanguages) {
             EXPECT_EQ(plain.outcome.status, report::ReportOutcome::Status::Printed);
             EXPECT_EQ(with.outcome.status, report::ReportOutcome::Status::Printed);
             EXPECT_FALSE(plain.hasText(title));
-            EXPECT_EQ(with.pages, plain.pages + 1);
+            // One page more for each life block (pitting; bending once its section prints one).
+            const std::string prefix =
+                lang == Language::Italian ? "Curve di durata a " : "Life curves for ";
+            int lifePages = 0;
+            for (const Item& item : textItems(with)) {
+                if (item.text.rfind(prefix, 0) == 0) ++lifePages;
+            }
+            EXPECT_GE(lifePages, 1);
+            EXPECT_EQ(with.pages, plain.pages + lifePages);
             // The page follows the life block that ends the pitting section.
             const int page = pageOf(with, title);
             ASSERT_GT(page, 1);
@@ -141,13 +151,15 @@ TEST(PlotPages, TheRootPicturesFollowTheBendingSectionWithPlotsOnly) {
         const bool it = lang == Language::Italian;
         const int life = pageOf(with, it ? "Curve di durata a pitting  -  ISO 6336"
                                          : "Life curves for pitting  -  ISO 6336");
-        const int root = pageOf(with, it ? "Piede del dente: forma generata e sezione critica  -  ISO 6336"
-                                         : "Tooth root: generated form and critical section  -  ISO 6336");
+        const int root =
+            pageOf(with, it ? "Piede del dente: forma generata e sezione critica  -  ISO 6336"
+                            : "Tooth root: generated form and critical section  -  ISO 6336");
         EXPECT_GT(root, life);
         EXPECT_EQ(root, with.pages);
         EXPECT_TRUE(pageHas(with, root, it ? "12,35 mm" : "12.35 mm"));  // sFn of the picture
-        EXPECT_TRUE(pageHas(with, root, it ? "Tangenti a 30° sull'asse del dente"
-                                           : "Tangents at 30° to the tooth axis"));
+        EXPECT_TRUE(pageHas(
+            with, root,
+            it ? "Tangenti a 30° sull'asse del dente" : "Tangents at 30° to the tooth axis"));
     }
     EXPECT_EQ(calls, 2);
 }
@@ -205,9 +217,9 @@ TEST(LifeChart, PlacesTheLevels) {
 
     LifePlotGear gear;
     gear.staticLimit = 2.6;
-    gear.levels.push_back(levelOn(1, pitting, 3.0, 1e4));   // beyond the start: extension
-    gear.levels.push_back(levelOn(2, pitting, 1.4, 1e6));   // first branch
-    gear.levels.push_back(levelOn(3, lower, 0.8, 1e8));     // second branch, its own curve
+    gear.levels.push_back(levelOn(1, pitting, 3.0, 1e4));  // beyond the start: extension
+    gear.levels.push_back(levelOn(2, pitting, 1.4, 1e6));  // first branch
+    gear.levels.push_back(levelOn(3, lower, 0.8, 1e8));    // second branch, its own curve
     gear.levels.push_back(levelOn(4, pitting, 0.9, 1e7));
     LifePlotLevel unlimited = levelOn(5, pitting, 0.5, 1e9);
     unlimited.unlimited = true;
