@@ -1,8 +1,10 @@
-// `tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE]`: the report of the
-// result files in WORKDIR (default: the current folder), composed as Vuvori (it) or Vidu (en)
-// compose it, without a window. --text writes the text back-end (one line per drawn item);
-// --pdf the PDF; with neither, the PDF goes to WORKDIR under the program's name and the job
-// number ("Vuvori-12.pdf"). The paths written go to the standard output.
+// `tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] [--plots]`: the report
+// of the result files in WORKDIR (default: the current folder), composed as Vuvori (it) or Vidu
+// (en) compose it, without a window. --plots adds the pictures: a page of life curves after the
+// pitting and after the bending section, the tooth roots after the bending section. --text
+// writes the text back-end (one line per drawn item); --pdf the PDF; with neither, the PDF goes
+// to WORKDIR under the program's name and the job number ("Vuvori-12.pdf"). The paths written go
+// to the standard output.
 //
 // The text alone is composed with the deterministic metrics (the same on every machine);
 // with a PDF, both are composed with the real fonts' metrics.
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/report_root_pictures.h"
 #include "report/driver.h"
 #include "report/page.h"
 #include "ui/printing.h"
@@ -27,18 +30,23 @@ namespace fs = std::filesystem;
 using report::Language;
 
 constexpr const char* kUsage =
-    "usage: tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE]";
+    "usage: tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] [--plots]";
 
 struct ReportArgs {
     Language lang = Language::Italian;
     fs::path workdir = ".";
     fs::path pdf;
     fs::path text;
+    bool plots = false;
 };
 
 bool parseArgs(const std::vector<std::string>& args, ReportArgs& out) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--plots") {
+            out.plots = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return false;
         const std::string& v = args[++i];
         if (a == "--lang" && (v == "it" || v == "en")) {
@@ -89,7 +97,11 @@ int report(const std::vector<std::string>& args) {
 #endif
 
     PageStore store;
-    const report::ReportOutcome outcome = report::composeReport(a.lang, a.workdir, store, metrics);
+    report::ReportOptions options;
+    options.plots = a.plots;
+    if (a.plots) options.rootPictures = reportRootPictures;
+    const report::ReportOutcome outcome =
+        report::composeReport(a.lang, a.workdir, store, metrics, options);
     using Status = report::ReportOutcome::Status;
     if (outcome.status == Status::NoWxy || outcome.status == Status::FileError) {
         std::cerr << "tkz report: " << outcome.detail << "\n";
@@ -122,8 +134,8 @@ int report(const std::vector<std::string>& args) {
 }
 
 const Registrar registrar("report",
-                          "report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE]   "
-                          "print the report of the result files",
+                          "report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] "
+                          "[--plots]   print the report of the result files",
                           report);
 
 }  // namespace

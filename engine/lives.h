@@ -21,6 +21,10 @@ struct LifeCurve {
 LifeCurve pittingCurve(bool agma, int materialCode);
 LifeCurve bendingCurve(bool agma, int materialCode);
 
+// The exponent of the curve's first branch: the slope that joins its start (load factor Qs at
+// NLW cycles) to the knee (f0 at NLV): ln(NLV/NLW) / ln(Qs/f0).
+double firstBranchExponent(const LifeCurve& curve, double Qs);
+
 struct Life {
     double hours = 0.0;
     bool onCurve = false;  // the curve was entered: its items are stored
