@@ -53,20 +53,26 @@ GearPair intake(const RateCase& c, const GearPair& fromFile) {
 
 }  // namespace
 
+void takeInlineData(const RateCase& c, CaseFiles& files) {
+    if (c.inlinePair) files.geometry = *c.inlinePair;
+    if (c.inlineFactors) files.factorSet = *c.inlineFactors;
+}
+
 CaseFiles readCaseFiles(const RateCase& c, const fs::path& workdir) {
     std::error_code ec;
     if (!fs::is_directory(workdir, ec)) {
         throw FileError(workdir.string(), "the working folder does not exist");
     }
     CaseFiles files;
-    files.geometry = readGeometryFile(geometryPathOf(c)).pair;
+    takeInlineData(c, files);
+    if (!c.inlinePair) files.geometry = readGeometryFile(geometryPathOf(c)).pair;
     if (files.geometry.z1 == 0.0) {
         throw SingleGearFile(
             "E' stato chiamato un file di ruota singola! Non si può calcolare la resistenza.");
     }
     // The case is checked against the geometry before the factor set is looked for.
     intake(c, files.geometry);
-    files.factorSet = readFactorSetRaw(factorSetPathOf(c, workdir));
+    if (!c.inlineFactors) files.factorSet = readFactorSetRaw(factorSetPathOf(c, workdir));
     return files;
 }
 

@@ -9,9 +9,9 @@
 //      set's ISO precision grade and AGMA quality number);
 //   3. factors.NAME, an item of the factor set (cli/factor_items.h).
 // Case keys are set in a copy of the case document, which is then read as `tkz rate` reads
-// it: every value is rounded, checked and refused exactly as in a case file. So the pair
-// items of a case that carries its pair inline ("pair.x1", "pair.beta") resolve by rule 1
-// as soon as the case reader knows such a table; nothing here has to change for them.
+// it: every value is rounded, checked and refused exactly as in a case file. So the items of
+// a case that carries its pair or its set inline ("pair.pinion.x", "pair.beta",
+// "factors.kh_beta") resolve by rule 1, and each variant rates its own pair and set.
 #include <toml++/toml.h>
 
 #include <cstddef>
