@@ -6,7 +6,8 @@
 //      "duty.levels[2].t1", "tools.pinion.x0" (the key must be in the case);
 //   2. a short name: torque_scale (every level's t1 or p1 times the value), speed (every
 //      level's n1, rpm), ka (duty.ka), bu (the face width Bu, mm), grade and quality (the
-//      set's ISO precision grade and AGMA quality number);
+//      set's ISO precision grade and AGMA quality number); for a case with a [pair] table,
+//      x1 and x2 (pair.pinion.x, pair.wheel.x) and beta (pair.beta);
 //   3. factors.NAME, an item of the factor set (cli/factor_items.h).
 // Case keys are set in a copy of the case document, which is then read as `tkz rate` reads
 // it: every value is rounded, checked and refused exactly as in a case file. So the items of

@@ -248,6 +248,16 @@ TEST_F(SweepCommand, PairItemsOfASelfContainedCase) {
     // helix angle moves both.
     EXPECT_NE(rows[2][column(rows[0], "pinion_L1_SF")], rows[1][column(rows[0], "pinion_L1_SF")]);
     EXPECT_NE(rows[3][column(rows[0], "pinion_L1_SH2")], rows[1][column(rows[0], "pinion_L1_SH2")]);
+
+    // The short names vary the same keys; a case that names its geometry file has none.
+    const std::vector<Row> shortRows =
+        sweep("--vary beta=0:8:8 --vary x1=0.35:0.45:0.1", inlineCase);
+    ASSERT_EQ(shortRows.size(), rows.size());
+    for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(shortRows[k], rows[k]) << k;
+    put(root_ / "sweep.toml", file1Case(kLevels));
+    const Outcome named = tkzRun("sweep sweep.toml --dir work --vary x2=0:0.2:0.1 --out out.csv");
+    EXPECT_EQ(named.status, 2);
+    EXPECT_NE(named.err.find("[pair]"), std::string::npos) << named.err;
 }
 
 TEST_F(SweepCommand, FailuresAreReportedInTheirRow) {
