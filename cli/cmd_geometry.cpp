@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/pair_toml.h"
 #include "cli/toml_input.h"
 #include "engine/calc_failure.h"
 #include "formats/file_lookup.h"
@@ -27,7 +28,7 @@ constexpr long long kInt16Min = -32768;
 constexpr long long kInt16Max = 32767;
 
 void readGear(TomlFields& pair, const char* name, GearData& g) {
-    TomlFields t(pair.table(name), name);
+    TomlFields t(pair.table(name), pair.path(name));
     g.x = t.number("x");
     g.da = t.number("da");
     g.Da = t.number("Da");
@@ -40,9 +41,10 @@ void readGear(TomlFields& pair, const char* name, GearData& g) {
     t.finish();
 }
 
-// The geometry file described by the pair data of a PAIR.toml.
-GeometryFile geometryFromToml(const toml::table& doc) {
-    TomlFields t(doc);
+}  // namespace
+
+GeometryFile geometryFromToml(const toml::table& doc, const std::string& prefix) {
+    TomlFields t(doc, prefix);
     GeometryFile f;
     GearPair& p = f.pair;
     p.z1 = t.number("z1");
@@ -112,6 +114,8 @@ GeometryFile geometryFromToml(const toml::table& doc) {
     t.finish();
     return f;
 }
+
+namespace {
 
 int writeCommand(const std::vector<std::string>& args) {
     if (args.size() != 3) {

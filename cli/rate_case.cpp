@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "cli/inline_factors.h"
+#include "cli/inline_pair.h"
 #include "cli/toml_input.h"
 #include "kernel/checked.h"
 #include "kernel/numtext.h"
@@ -71,7 +73,36 @@ void readMethod(TomlFields& doc, RateCase& c) {
         agma ? (handbook ? kAgmaHandbook : kAgma2001) : (handbook ? kIsoHandbook : kIso6336);
 }
 
+// [pair] in place of geometry = FILE. False when the case names a file.
+bool readInlinePairSource(TomlFields& doc, RateCase& c) {
+    if (!doc.has("pair")) {
+        if (!doc.has("geometry")) {
+            doc.fail("geometry",
+                     "missing: a geometry file (a path, or \"1\", \"2\", \"3\"), or the pair "
+                     "inline in a [pair] table");
+        }
+        return false;
+    }
+    if (doc.has("geometry"))
+        doc.fail("geometry", "give either the geometry file or a [pair] table");
+    c.inlinePair = readInlinePair(doc.table("pair"), doc.path("pair"));
+    return true;
+}
+
+// A [factors] table in place of factors = N|FILE; the editor's incompatibility conditions
+// that the set meets become notes. False when the case names a set.
+bool readInlineFactorSource(TomlFields& doc, RateCase& c) {
+    const toml::node* n = doc.node("factors");
+    if (n == nullptr || !n->is_table()) return false;
+    c.inlineFactors = readInlineFactors(*n->as_table(), doc.path("factors"));
+    for (const std::string& text : incompatibilityTexts(*c.inlineFactors)) {
+        c.notes.push_back("[factors], as the factor-set editor checks a set: " + text);
+    }
+    return true;
+}
+
 void readGeometrySource(TomlFields& doc, RateCase& c) {
+    if (readInlinePairSource(doc, c)) return;
     const std::string g = doc.text("geometry");
     if (g == "1" || g == "2" || g == "3") {
         c.geometryNumber = g[0] - '0';
@@ -83,8 +114,11 @@ void readGeometrySource(TomlFields& doc, RateCase& c) {
 }
 
 void readFactorSource(TomlFields& doc, RateCase& c) {
+    if (readInlineFactorSource(doc, c)) return;
     const toml::node* n = doc.node("factors");
-    if (n == nullptr) doc.fail("factors", "missing: an archive set number (1..25) or a path");
+    if (n == nullptr) {
+        doc.fail("factors", "missing: an archive set number (1..25), a path, or a [factors] table");
+    }
     if (n->is_string()) {
         const std::string p = n->as_string()->get();
         if (p.empty()) doc.fail("factors", "an archive set number (1..25) or a path expected");

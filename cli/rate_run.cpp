@@ -75,14 +75,29 @@ GearPair intake(const RateCase& c, const GearPair& fromFile) {
 
 }  // namespace
 
+void takeInlineData(const RateCase& c, CaseFiles& files) {
+    // A refusal of inline data names the case file that carries it.
+    if (c.inlinePair) {
+        files.geometryPath = c.caseFile;
+        files.geometry = *c.inlinePair;
+    }
+    if (c.inlineFactors) {
+        files.factorSetPath = c.caseFile;
+        files.factorSet = *c.inlineFactors;
+    }
+}
+
 CaseFiles readCaseFiles(const RateCase& c, const fs::path& workdir) {
     std::error_code ec;
     if (!fs::is_directory(workdir, ec)) {
         throw FileError(workdir.string(), "the working folder does not exist");
     }
     CaseFiles files;
-    files.geometryPath = geometryPathOf(c);
-    files.geometry = readGeometryFile(files.geometryPath).pair;
+    takeInlineData(c, files);
+    if (!c.inlinePair) {
+        files.geometryPath = geometryPathOf(c);
+        files.geometry = readGeometryFile(files.geometryPath).pair;
+    }
     if (files.geometry.z1 == 0.0) {
         throw SingleGearFile(
             "E' stato chiamato un file di ruota singola! Non si può calcolare la resistenza.");
@@ -90,8 +105,10 @@ CaseFiles readCaseFiles(const RateCase& c, const fs::path& workdir) {
     if (auto r = checkPairData(files.geometry)) refuseFileData(files.geometryPath, *r);
     // The case is checked against the geometry before the factor set is looked for.
     intake(c, files.geometry);
-    files.factorSetPath = factorSetPathOf(c, workdir);
-    files.factorSet = readFactorSetRaw(files.factorSetPath);
+    if (!c.inlineFactors) {
+        files.factorSetPath = factorSetPathOf(c, workdir);
+        files.factorSet = readFactorSetRaw(files.factorSetPath);
+    }
     return files;
 }
 

@@ -67,7 +67,11 @@ struct CaseFiles {
     FactorSet factorSet;
 };
 
-// Reads the geometry and the factor set and checks that the case fits the geometry. Throws
+// The pair and the set that a self-contained case carries, in place of those of `files`.
+void takeInlineData(const RateCase& c, CaseFiles& files);
+
+// Reads the geometry and the factor set (or takes them from the case when it carries them
+// inline) and checks that the case fits the geometry. Throws
 // FileError / FormatError (a file), TomlInputError (a key that does not fit the geometry:
 // bu, bf1, bf2), SingleGearFile, PairNotDerivable, FileDataRefused. Writes nothing.
 CaseFiles readCaseFiles(const RateCase& c, const std::filesystem::path& workdir);
