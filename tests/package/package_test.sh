@@ -41,7 +41,7 @@ dpkg -x "$deb" "$scratch/root"
 usr="$scratch/root/usr"
 for f in bin/tkz bin/tkzaut_m bin/tkzaut bin/Vuvori bin/Vidu bin/tkzdati \
     share/tkz/Dhf1 share/tkz/Dhf5 share/tkz/CODICI share/tkz/file1 share/tkz/file3 \
-    share/tkz/examples/file1.toml share/doc/tkz/README.md \
+    share/tkz/examples/file1.toml share/doc/tkz/README.md share/doc/tkz/docs/guide.md \
     share/man/man1/tkz.1.gz share/applications/tkz-workstation.desktop \
     share/applications/tkz-editor.desktop; do
   [ -e "$usr/$f" ] || fail "missing /usr/$f"
