@@ -186,8 +186,7 @@ const Registrar registrar(
          "or 1 to 3 for file1 to file3 of the geometry folder (TKZ_GEOMETRY_DIR, else Corvuwd "
          "in the home folder, else the shipped samples); write ./1 for a file named 1 here.",
      .subcommands = {"write", "show"},
-     .examples = {"tkz geometry show 1",
-                  "tkz geometry write {data}/file2.toml /tmp/file2"}},
+     .examples = {"tkz geometry show 1", "tkz geometry write {data}/file2.toml /tmp/file2"}},
     geometry);
 
 }  // namespace

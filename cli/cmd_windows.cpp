@@ -50,12 +50,10 @@ int startProgram(const std::string& command, const std::string& program,
     std::error_code ec;
     if (exe.empty() || !fs::is_regular_file(exe, ec)) {
         std::cerr << who << ": " << program << " not found beside tkz"
-                  << (self.empty() ? std::string() : " in " + self.parent_path().string())
-                  << "\n";
+                  << (self.empty() ? std::string() : " in " + self.parent_path().string()) << "\n";
         return kFileError;
     }
-    if (const int status = seedWorkingFolder(folder, std::cout, who); status != kOk)
-        return status;
+    if (const int status = seedWorkingFolder(folder, std::cout, who); status != kOk) return status;
     fs::current_path(folder, ec);
     if (ec) {
         std::cerr << who << ": cannot enter " << folder << ": " << ec.message() << "\n";
@@ -102,11 +100,12 @@ const Registrar editor(
      .usage = {"[DIR] [-- PROGRAM-OPTIONS...]"},
      .summary = "start the factor-archive editor tkzdati in a working folder",
      .description =
-         std::string("Starts the factor-archive editor tkzdati from the folder of this "
-                     "executable, in the working folder DIR: what the menu entry \"TKZ factor "
-                     "archive\" does. The editor lists the archive sets Dhf1 to Dhf25 of the "
-                     "folder, shows, checks and edits them, archives them as sets 6 to 25 and "
-                     "prints a set's sheet to tkzdati-N.pdf in the folder (or to TKZ_PRINTER).\n\n") +
+         std::string(
+             "Starts the factor-archive editor tkzdati from the folder of this "
+             "executable, in the working folder DIR: what the menu entry \"TKZ factor "
+             "archive\" does. The editor lists the archive sets Dhf1 to Dhf25 of the "
+             "folder, shows, checks and edits them, archives them as sets 6 to 25 and "
+             "prints a set's sheet to tkzdati-N.pdf in the folder (or to TKZ_PRINTER).\n\n") +
          kFolderText,
      .examples = {"tkz editor", "tkz editor ~/gearboxes/stage2"}},
     [](const std::vector<std::string>& args) { return startProgram("editor", "tkzdati", args); });

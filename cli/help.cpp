@@ -213,8 +213,9 @@ std::string overviewHelp(const std::vector<Command>& all) {
         {"TKZ_GEOMETRY_DIR",
          "the folder of the geometry files file1, file2 and file3; by default Corvuwd in the "
          "home folder, and the shipped sample files while that folder does not exist"},
-        {"TKZ_WORK", "the working folder of `tkz workstation` and `tkz editor` (default: TKZ "
-                     "in the home folder)"},
+        {"TKZ_WORK",
+         "the working folder of `tkz workstation` and `tkz editor` (default: TKZ "
+         "in the home folder)"},
         {"TKZ_PRINTER",
          "the printer that the reports and the factor-set sheet go to, one job per page "
          "(`default` for the system's default printer); unset, they are written as PDF"},
@@ -233,8 +234,7 @@ std::string commandHelp(const CommandHelp& help) {
     const std::string lead = "usage: tkz " + help.name + " ";
     bool first = true;
     for (const std::string& form : help.usage) {
-        const std::string formLead =
-            first ? lead : std::string(7, ' ') + "tkz " + help.name + " ";
+        const std::string formLead = first ? lead : std::string(7, ' ') + "tkz " + help.name + " ";
         out += fill(usageWords(form), formLead, kWidth);
         first = false;
     }

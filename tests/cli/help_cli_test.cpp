@@ -129,8 +129,8 @@ TEST_F(HelpCli, MistypedWordsGetTheNearestValidOne) {
     for (const Case& c : cases) {
         const Outcome o = shell("cd " + quoted(root_) + " && " + quoted(tkz()) + " " + c.args);
         EXPECT_EQ(o.status, 2) << c.args;
-        EXPECT_NE(o.err.find("did you mean " + c.suggestion), std::string::npos)
-            << c.args << "\n" << o.err;
+        EXPECT_NE(o.err.find("did you mean " + c.suggestion), std::string::npos) << c.args << "\n"
+                                                                                 << o.err;
     }
     const Outcome noOptions = tkzRun("init --fresh work");
     EXPECT_EQ(noOptions.status, 2);
@@ -146,8 +146,7 @@ TEST_F(HelpCli, VersionTellsWhereTheDataIs) {
     const Outcome o = tkzRun("--version");
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(std::regex_search(o.out, std::regex("^tkz [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << o.out;
-    EXPECT_NE(o.out.find("shipped data: " + kDataDir.string() + "\n"), std::string::npos)
-        << o.out;
+    EXPECT_NE(o.out.find("shipped data: " + kDataDir.string() + "\n"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("geometry files: "), std::string::npos) << o.out;
 }
 

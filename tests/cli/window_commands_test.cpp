@@ -26,9 +26,8 @@ TEST_F(WindowCommands, StartTheSiblingProgramInTheSeededFolder) {
     for (const Case& c : cases) {
         const fs::path work = root_ / c.command / "lavoro";
         put(root_ / "script.txt", c.script);
-        const Outcome o =
-            tkzRun(std::string(c.command) + " " + quoted(work) + " -- --offscreen --events " +
-                   quoted(root_ / "script.txt"));
+        const Outcome o = tkzRun(std::string(c.command) + " " + quoted(work) +
+                                 " -- --offscreen --events " + quoted(root_ / "script.txt"));
         ASSERT_EQ(o.status, 0) << c.command << "\n" << o.err;
         for (const char* seed : {"Dhf1", "Dhf5", "CODICI"})
             EXPECT_EQ(bytesOf(work / seed), bytesOf(kDataDir / seed)) << c.command << " " << seed;
@@ -40,8 +39,8 @@ TEST_F(WindowCommands, WorkingFolderFromTheEnvironment) {
     if (!fs::exists(fs::path(TKZ_BIN_DIR) / "tkzdati"))
         GTEST_SKIP() << "built without the window programs";
     put(root_ / "script.txt", "dump state.txt\n");
-    const std::string run = quoted(tkz()) + " editor -- --offscreen --events " +
-                            quoted(root_ / "script.txt");
+    const std::string run =
+        quoted(tkz()) + " editor -- --offscreen --events " + quoted(root_ / "script.txt");
     const Outcome fromWork =
         shell("TKZ_DATA_DIR=" + quoted(kDataDir) + " TKZ_WORK=" + quoted(root_ / "w") + " " + run);
     ASSERT_EQ(fromWork.status, 0) << fromWork.err;
@@ -55,9 +54,9 @@ TEST_F(WindowCommands, WorkingFolderFromTheEnvironment) {
 TEST_F(WindowCommands, WithoutTheSiblingNothingStarts) {
     fs::create_directories(root_ / "bin");
     fs::copy_file(tkz(), root_ / "bin" / "tkz");
-    const Outcome o = shell("TKZ_DATA_DIR=" + quoted(kDataDir) + " " +
-                            quoted(root_ / "bin" / "tkz") + " workstation " +
-                            quoted(root_ / "lavoro"));
+    const Outcome o =
+        shell("TKZ_DATA_DIR=" + quoted(kDataDir) + " " + quoted(root_ / "bin" / "tkz") +
+              " workstation " + quoted(root_ / "lavoro"));
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.err.find("tkzaut_m not found beside tkz"), std::string::npos) << o.err;
     EXPECT_FALSE(fs::exists(root_ / "lavoro"));
