@@ -113,6 +113,19 @@ else
 fi
 installed geometry show 1 >/dev/null || fail "tkz geometry show 1 (the shipped sample)"
 
+# What the menu entry starts, as it starts it (its Exec line), offscreen: the workstation beside
+# the packaged tkz, in ~/TKZ seeded on the way, reading the shipped sample file1.
+exec_line="$(sed -n 's/^Exec=//p' "$usr/share/applications/tkz-workstation.desktop")"
+printf 'wait 4000\nclick Command1\nkey Text2 1\ndump menu-entry.txt\n' >"$scratch/entry.txt"
+read -r -a words <<<"$exec_line"
+if installed "${words[@]:1}" -- --offscreen --events "$scratch/entry.txt" >/dev/null; then
+  [ -f "$scratch/home/TKZ/Dhf1" ] || fail "the menu entry did not seed ~/TKZ"
+  grep -q 'Riduttore per nastro trasportatore' "$scratch/home/TKZ/menu-entry.txt" 2>/dev/null ||
+    fail "the workstation of the menu entry did not read the shipped file1"
+else
+  fail "the menu entry's command: $exec_line"
+fi
+
 echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes (gzip)"
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
 echo "package test passed"
