@@ -25,13 +25,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION share/doc/tkz/docs)
 # examples name the shipped data where this installation puts it.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 install(CODE "
-  set(page \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/man/man1/tkz.1.gz\")
+  get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+  set(page \"\$ENV{DESTDIR}\${prefix}/share/man/man1/tkz.1.gz\")
   message(STATUS \"Installing: \${page}\")
   execute_process(
     COMMAND \"${Python3_EXECUTABLE}\" \"${PROJECT_SOURCE_DIR}/tools/manpage.py\"
             --tkz \"$<TARGET_FILE:tkz>\" --data-from \"${PROJECT_SOURCE_DIR}/data\"
-            --data-to \"\${CMAKE_INSTALL_PREFIX}/share/tkz\"
-            --doc \"\${CMAKE_INSTALL_PREFIX}/share/doc/tkz\" --out \"\${page}\"
+            --data-to \"\${prefix}/share/tkz\"
+            --doc \"\${prefix}/share/doc/tkz\" --out \"\${page}\"
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR \"the manual page of tkz could not be written\")
