@@ -235,10 +235,29 @@ int caseCommand(const std::vector<std::string>& args) {
     }
 }
 
-const Registrar registrar("case",
-                          "case export [--duty CASE.toml] [--geometry FILE|1|2|3] [--factors "
-                          "N|FILE] [--dir WORKDIR] --out OUT.toml   write a self-contained case",
-                          caseCommand);
+const Registrar registrar(
+    {.name = "case",
+     .usage = {"export [--duty CASE.toml] [--geometry FILE|1|2|3] [--factors N|FILE] "
+               "[--dir WORKDIR] --out OUT.toml"},
+     .summary = "write a self-contained case: the pair and the factor set inline",
+     .description =
+         "Writes a case file that carries its pair (a [pair] table with the keys of the "
+         "PAIR.toml of `tkz geometry write`) and its factor set (a [factors] table, every item "
+         "by its name) instead of naming a geometry file and an archive set, so that one file "
+         "describes a whole rating. The duty, the method and the options come from the case "
+         "given with --duty; without --geometry or --factors the pair and the set come from "
+         "that case too. The written file rates exactly as the case it was made from.",
+     .options = {{"--duty CASE.toml", "the case whose duty, method and options are kept"},
+                 {"--geometry FILE|1|2|3", "the geometry file (or file1 to file3)"},
+                 {"--factors N|FILE",
+                  "the factor set: archive set N of the working folder, or a file"},
+                 {"--dir WORKDIR", "the working folder (default: the current folder)"},
+                 {"--out OUT.toml", "the case file to write"}},
+     .subcommands = {"export"},
+     .examples = {"tkz init /tmp/tkz-demo",
+                  "tkz case export --duty {data}/examples/file1.toml --dir /tmp/tkz-demo "
+                  "--out /tmp/tkz-demo/file1-inline.toml"}},
+    caseCommand);
 
 }  // namespace
 }  // namespace tkz::cli

@@ -286,11 +286,37 @@ int caseDepth(const std::vector<std::string>& args) {
                                                                       : report::Language::English);
 }
 
-const Registrar registrar("case-depth",
-                          "case-depth CASE.toml --levels N --ph-lim P1,P2 --sigma-id-lim S1,S2 "
-                          "[--note TEXT] [--dir WORKDIR] [--json OUT] [--report it|en]   "
-                          "the hardened-case depth check, INDUR1 and INDUR2",
-                          caseDepth);
+const Registrar registrar(
+    {.name = "case-depth",
+     .usage = {"CASE.toml [--levels N] --ph-lim P1,P2 --sigma-id-lim S1,S2 [--note TEXT] "
+               "[--dir WORKDIR] [--json OUT] [--report it|en]"},
+     .summary = "the hardened-case depth check of a case, INDUR1 and INDUR2",
+     .description =
+         "The hardened-case depth check of the workstation (\"Spessore indur.\") on a case of "
+         "`tkz rate` whose factor set has a surface-hardened gear (material code 26 or more): "
+         "the ISO 6336 run, the real Hertz pressure pH at the pitch point (with several levels "
+         "the equivalent pH_eq over the heaviest N), and for each hardened gear the minimum "
+         "depth of the hardened case from its fatigue-limit pressure pH_lim and the fatigue "
+         "limit sigma_id_lim of the ideal subsurface stress. Prints the result page, writes "
+         "INDUR1 and INDUR2 in the working folder and, with --report, the PDF of the "
+         "case-depth page.",
+     .options = {{"--levels N",
+                  "how many levels, heaviest first, make the equivalent pressure; needed when "
+                  "the duty has more than one level"},
+                 {"--ph-lim P1,P2",
+                  "pH_lim of pinion and wheel in N/mm²; the value of a gear that is not "
+                  "surface-hardened is ignored"},
+                 {"--sigma-id-lim S1,S2", "sigma_id_lim of pinion and wheel in N/mm²"},
+                 {"--note TEXT", "a note for the result page and the report"},
+                 {"--dir WORKDIR",
+                  "the working folder, as for `tkz rate` (default: the current folder)"},
+                 {"--json OUT", "also write the values of the check as JSON to OUT"},
+                 {"--report it|en",
+                  "also print the case-depth page: WORKDIR/Vuvori-N.pdf (it) or "
+                  "WORKDIR/Vidu-N.pdf (en)"}},
+     .examples = {"tkz case-depth {data}/examples/file1.toml --levels 2 --ph-lim 1900,1900 "
+                  "--sigma-id-lim 500,520 --dir /tmp/tkz-demo"}},
+    caseDepth);
 
 }  // namespace
 }  // namespace tkz::cli

@@ -194,10 +194,21 @@ int geometry(const std::vector<std::string>& args) {
     return kBadInput;
 }
 
-const Registrar registrar("geometry",
-                          "geometry write PAIR.toml OUT | geometry show FILE|1|2|3   "
-                          "build or list a geometry file",
-                          geometry);
+const Registrar registrar(
+    {.name = "geometry",
+     .usage = {"write PAIR.toml OUT", "show FILE|1|2|3"},
+     .summary = "write a geometry file from pair data, or show what one holds",
+     .description =
+         "`write` builds a geometry file, in the format the workstation reads, from the plain "
+         "pair data of a TOML file: tooth numbers, normal module, pressure and helix angles, "
+         "centre distance, face width, and for each gear the profile shift, the diameters and "
+         "the tool values; {data}/file1.toml shows every key.\n\n"
+         "`show` lists what a geometry file holds and the pair derived from it. FILE is a path, "
+         "or 1 to 3 for file1 to file3 of the geometry folder (TKZ_GEOMETRY_DIR, else Corvuwd "
+         "in the home folder, else the shipped samples); write ./1 for a file named 1 here.",
+     .subcommands = {"write", "show"},
+     .examples = {"tkz geometry show 1", "tkz geometry write {data}/file2.toml /tmp/file2"}},
+    geometry);
 
 }  // namespace
 }  // namespace tkz::cli

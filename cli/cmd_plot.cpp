@@ -179,10 +179,24 @@ int plot(const std::vector<std::string>& args) {
     return kOk;
 }
 
-const Registrar registrar("plot",
-                          "plot CASE.toml --out DIR [--dir WORKDIR] [--lang it|en]   rate a case, "
-                          "write its life curves and tooth roots as SVG and PNG",
-                          plot);
+const Registrar registrar(
+    {.name = "plot",
+     .usage = {"CASE.toml --out DIR [--dir WORKDIR] [--lang it|en]"},
+     .summary = "rate a case, write its life curves and tooth roots as SVG and PNG",
+     .description =
+         "Rates one case of `tkz rate` without writing result files and draws, each as SVG and "
+         "PNG in DIR: the life curves for pitting and for breakage of both gears with the "
+         "duty's levels and their damage shares (life_pitting, life_bending), and the "
+         "generated tooth roots with the critical section of the method (tooth_root).",
+     .options = {{"--out DIR", "the folder the pictures are written to"},
+                 {"--dir WORKDIR",
+                  "the working folder where archive sets are read (default: the current "
+                  "folder)"},
+                 {"--lang it|en", "the language of the texts (default: it)"}},
+     .examples = {"tkz init /tmp/tkz-demo",
+                  "tkz plot {data}/examples/file1.toml --dir /tmp/tkz-demo --out "
+                  "/tmp/tkz-demo/plots --lang en"}},
+    plot);
 
 }  // namespace
 }  // namespace tkz::cli

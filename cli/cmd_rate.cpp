@@ -178,10 +178,35 @@ int rate(const std::vector<std::string>& args) {
     return kOk;
 }
 
-const Registrar registrar("rate",
-                          "rate CASE.toml [--dir WORKDIR] [--json OUT] [--summary] [--target "
-                          "WHICH --hours H]   rate a case, write the result files",
-                          rate);
+const Registrar registrar(
+    {.name = "rate",
+     .usage = {"CASE.toml [--dir WORKDIR] [--json OUT] [--summary] "
+               "[--target rh-pinion|rh-wheel|rf-pinion|rf-wheel --hours H]"},
+     .summary = "rate a case without a window and write the result files",
+     .description =
+         "Rates one case with the code of the rating workstation: the geometry file, the factor "
+         "set, the duty, the method and the options come from CASE.toml; the run goes over "
+         "every load level and writes the result files SUPPL, WXY, GEOCAR, RH and RF in the "
+         "working folder, ready for `tkz report`.\n\n"
+         "CASE.toml names the geometry (a path relative to the case file, or \"1\" to \"3\" for "
+         "file1 to file3 of the geometry folder), the factor set (an archive set number of the "
+         "working folder, or a path), the method (\"iso\" or \"agma\") and the version "
+         "(\"standard\" or \"handbook\"), and holds a [duty] table with the application factor "
+         "ka and up to 8 levels { n1, t1 or p1, hours }, heaviest first; the tables [drive], "
+         "[iso] and [tools] are optional. The examples in {data}/examples show every key.",
+     .options = {{"--dir WORKDIR",
+                  "the working folder: the archive sets are read there and the result files "
+                  "written there (default: the current folder)"},
+                 {"--json OUT", "also write every result of the run as JSON to OUT"},
+                 {"--summary", "print the workstation's screen summary instead of one line"},
+                 {"--target WHICH",
+                  "rh-pinion, rh-wheel, rf-pinion or rf-wheel: first scale all level torques by "
+                  "one factor so that this cumulative life reaches the hours of --hours, then "
+                  "rate with the new loads (the target-life adjustment of tkzaut_m)"},
+                 {"--hours H", "the prescribed life in hours, with --target"}},
+     .examples = {"tkz init /tmp/tkz-demo",
+                  "tkz rate {data}/examples/file1.toml --dir /tmp/tkz-demo --summary"}},
+    rate);
 
 }  // namespace
 }  // namespace tkz::cli

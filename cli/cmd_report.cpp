@@ -133,10 +133,30 @@ int report(const std::vector<std::string>& args) {
     return kOk;
 }
 
-const Registrar registrar("report",
-                          "report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] "
-                          "[--plots]   print the report of the result files",
-                          report);
+const Registrar registrar(
+    {.name = "report",
+     .usage = {"[--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] [--plots]"},
+     .summary = "print the report of the last run as PDF (Italian or English)",
+     .description =
+         "Prints the report of the last run in the working folder from its result files, as "
+         "the report printers Vuvori (Italian) and Vidu (English) print it: the general report "
+         "with the load levels and the overload factors, the geometry section when the run "
+         "asked for it, the pitting report and the bending report, or the hardened-case page "
+         "after `tkz case-depth --report`. The PDF goes to WORKDIR/Vuvori-N.pdf or "
+         "WORKDIR/Vidu-N.pdf (N the run number) unless --pdf names a file. The paths written "
+         "are printed.",
+     .options = {{"--lang it|en", "the language of the report (default: it)"},
+                 {"--dir WORKDIR",
+                  "the folder with the result files (default: the current folder)"},
+                 {"--pdf FILE", "write the PDF to FILE"},
+                 {"--text FILE",
+                  "write every drawn item as one line of text to FILE (without --pdf, no PDF "
+                  "is written)"},
+                 {"--plots",
+                  "add the life curves after the pitting and the bending section and the tooth "
+                  "roots after the bending section"}},
+     .examples = {"tkz report --lang en --dir /tmp/tkz-demo"}},
+    report);
 
 }  // namespace
 }  // namespace tkz::cli

@@ -70,10 +70,20 @@ int verify(const std::vector<std::string>& args) {
     return v.passed() ? kOk : 1;
 }
 
-const Registrar registrar("verify",
-                          "verify [--pdf FILE]   rate the reference cases against their recorded "
-                          "and published results",
-                          verify);
+const Registrar registrar(
+    {.name = "verify",
+     .usage = {"[--pdf FILE]"},
+     .summary = "rate the reference cases against their recorded and published results",
+     .description =
+         "Rates the reference cases shipped with the suite: the sample cases by every method "
+         "against their recorded results, and published worked examples entered as "
+         "self-contained cases. Prints per quantity the suite's value, the published one, the "
+         "deviation, the deviation allowed and the standard; where the suite's method knowingly "
+         "differs the line gives the reason. Exits 1 when a deviation goes beyond its "
+         "allowance.",
+     .options = {{"--pdf FILE", "also print the page to a PDF"}},
+     .examples = {"tkz verify"}},
+    verify);
 
 }  // namespace
 }  // namespace tkz::cli
