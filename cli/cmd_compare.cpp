@@ -62,20 +62,9 @@ int compare(const std::vector<std::string>& args) {
         const RateCase c = readRateCase(a.caseFile);
         for (const std::string& note : c.notes) std::cerr << "tkz compare: note: " << note << "\n";
         methods = rateByEveryMethod(c, readCaseFiles(c, a.workdir));
-    } catch (const TomlInputError& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const SingleGearFile& e) {
-        return fail(kBadInput,
-                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
-    } catch (const FileDataRefused& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const PairNotDerivable& e) {
-        return fail(kCalcError,
-                    where + "the pair of the geometry file cannot be derived: " + e.what());
-    } catch (const FileError& e) {
-        return fail(kFileError, e.what());
-    } catch (const FormatError& e) {
-        return fail(kFileError, e.what());
+    } catch (...) {
+        const CaseFailure f = caseFailure(std::current_exception(), where);
+        return fail(f.status, f.message);
     }
 
     std::cout << "Methods compared on " << a.caseFile.string() << "\n\n"

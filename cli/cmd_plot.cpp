@@ -118,20 +118,9 @@ int plot(const std::vector<std::string>& args) {
     try {
         const RateCase c = readRateCase(a.caseFile);
         run = prepareRun(c, a.workdir);
-    } catch (const TomlInputError& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const SingleGearFile& e) {
-        return fail(kBadInput,
-                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
-    } catch (const FileDataRefused& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const PairNotDerivable& e) {
-        return fail(kCalcError,
-                    where + "the pair of the geometry file cannot be derived: " + e.what());
-    } catch (const FileError& e) {
-        return fail(kFileError, e.what());
-    } catch (const FormatError& e) {
-        return fail(kFileError, e.what());
+    } catch (...) {
+        const CaseFailure f = caseFailure(std::current_exception(), where);
+        return fail(f.status, f.message);
     }
     for (const std::string& note : run.notes) std::cerr << "tkz plot: note: " << note << "\n";
 

@@ -119,20 +119,9 @@ int rate(const std::vector<std::string>& args) {
         if (!a.jsonOut.empty()) extra.push_back(a.jsonOut);
         checkRunOutputs(a.workdir, {}, extra);
         run = prepareRun(c, a.workdir);
-    } catch (const TomlInputError& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const SingleGearFile& e) {
-        return fail(kBadInput,
-                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
-    } catch (const FileDataRefused& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const PairNotDerivable& e) {
-        return fail(kCalcError,
-                    where + "the pair of the geometry file cannot be derived: " + e.what());
-    } catch (const FileError& e) {
-        return fail(kFileError, e.what());
-    } catch (const FormatError& e) {
-        return fail(kFileError, e.what());
+    } catch (...) {
+        const CaseFailure f = caseFailure(std::current_exception(), where);
+        return fail(f.status, f.message);
     }
     for (const std::string& note : run.notes) std::cerr << "tkz rate: note: " << note << "\n";
 

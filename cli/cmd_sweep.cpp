@@ -86,20 +86,9 @@ int sweep(const std::vector<std::string>& args) {
         setup = prepareSweep(a.caseFile, a.workdir, a.vary);
     } catch (const VaryError& e) {
         return fail(kBadInput, e.what());
-    } catch (const TomlInputError& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const SingleGearFile& e) {
-        return fail(kBadInput,
-                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
-    } catch (const FileDataRefused& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const PairNotDerivable& e) {
-        return fail(kCalcError,
-                    where + "the pair of the geometry file cannot be derived: " + e.what());
-    } catch (const FileError& e) {
-        return fail(kFileError, e.what());
-    } catch (const FormatError& e) {
-        return fail(kFileError, e.what());
+    } catch (...) {
+        const CaseFailure f = caseFailure(std::current_exception(), where);
+        return fail(f.status, f.message);
     }
     for (const std::string& note : setup.base.notes) {
         std::cerr << "tkz sweep: note: " << note << "\n";

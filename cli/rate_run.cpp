@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "cli/command.h"
 #include "engine/calc_failure.h"
 #include "engine/run_inputs.h"
 #include "formats/factor_set_file.h"
@@ -151,6 +152,25 @@ PreparedRun prepareRun(const RateCase& c, const fs::path& workdir) {
     run.next = nextRun(workdir);
     run.label = run.next.label;
     return run;
+}
+
+CaseFailure caseFailure(const std::exception_ptr& error, const std::string& where) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TomlInputError& e) {
+        return {kBadInput, where + e.what()};
+    } catch (const SingleGearFile& e) {
+        return {kBadInput,
+                where + "key \"geometry\": the file describes a single gear\n" + e.what()};
+    } catch (const FileDataRefused& e) {
+        return {kBadInput, where + e.what()};
+    } catch (const PairNotDerivable& e) {
+        return {kCalcError, where + "the pair of the geometry file cannot be derived: " + e.what()};
+    } catch (const FileError& e) {
+        return {kFileError, e.what()};
+    } catch (const FormatError& e) {
+        return {kFileError, e.what()};
+    }
 }
 
 std::vector<std::string> commitRun(AtomicFileSet& files, const fs::path& workdir,

@@ -4,6 +4,7 @@
 // fails changes nothing in the working folder: every output is checked before the rating, the
 // run number is taken and the case-depth files of an earlier calculation are deleted only once
 // the run has succeeded, and the result files, CODICI and the JSON are written as one set.
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -84,6 +85,15 @@ PreparedRun buildRun(const RateCase& c, const CaseFiles& files);
 // readCaseFiles and buildRun, then the run number CODICI of the working folder gives (nothing
 // is written).
 PreparedRun prepareRun(const RateCase& c, const std::filesystem::path& workdir);
+
+// What a command tells of an error met while reading a case and its files (TomlInputError,
+// SingleGearFile, FileDataRefused, PairNotDerivable, FileError, FormatError): its exit status
+// and its message, `where` naming the case file ("case.toml: "). Rethrows any other error.
+struct CaseFailure {
+    int status;
+    std::string message;
+};
+CaseFailure caseFailure(const std::exception_ptr& error, const std::string& where);
 
 // After a successful run: CODICI with the run's number joins `files`, the whole set is renamed
 // into place, then (deleteCaseDepth) INDUR1 and INDUR2 of an earlier calculation go. Returns
