@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli/command.h"
+#include "cli/toml_input.h"
 #include "engine/calc_failure.h"
 #include "engine/run_inputs.h"
 #include "formats/factor_set_file.h"

@@ -40,6 +40,12 @@ AgmaSection fromPoint(const RootPoint& p) {
 }
 
 // Search ϑ from 81 downward, refined by tenths while the step is below −1E-7.
+// The parabola's height sF/(4·tan θ) grows without bound as the tangent angle θ falls to 0,
+// so it is reached before θ gets there; a point where θ is already 0 or less counts as
+// reached. Otherwise a coarse step over the narrow band of small positive θ (a deep fillet
+// cut by a small tip radius, whose tangent turns quickly) let the search run on into θ < 0,
+// where the construction means nothing: it divided by tan 0 or took a section far too wide
+// (J of 3 and more). The finer stages then find the tangency above that point.
 AgmaSection filletSearch(const CurrentGear& cur, const RootTool& tool, double rF) {
     SearchGuard guard("sezione della parabola di Lewis non trovata");
     double start = 81.0;
@@ -50,7 +56,7 @@ AgmaSection filletSearch(const CurrentGear& cur, const RootTool& tool, double rF
         for (;;) {
             guard.tick();
             p = rootPoint(cur, tool, vartheta);
-            if (parabolaReaches(p.sF, p.theta, cur.sg * (rF - p.yF))) break;
+            if (p.theta <= 0.0 || parabolaReaches(p.sF, p.theta, cur.sg * (rF - p.yF))) break;
             vartheta += step;
         }
         start = vartheta - step;

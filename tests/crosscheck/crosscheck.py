@@ -58,6 +58,9 @@ Readings chosen where the rules are not plain (compare with the engine's):
      stages from ry0 with step -1 divided by 10 while below -1E-7; an arccosine
      argument of 1 or more there is a calculation error.
  R22 With an alternating-load flag the contact count of that gear is 1.
+ R23 AGMA parabola search in the fillet: a point whose tangent angle theta is 0 or
+     less counts as reached (the parabola's height grows without bound as theta
+     falls to 0), so a 10 degree step never carries the search into theta < 0.
 """
 
 import json
@@ -1247,7 +1250,7 @@ class Rating:
                 if evals > LOOP_CAP:
                     raise CalcError("parabola search does not end")
                 sec = self.section(t, c, rn, th)
-                if sec["sF"] / (4 * ftn(sec["theta"])) > sg * (rF - sec["yF"]):
+                if sec["theta"] <= 0 or sec["sF"] / (4 * ftn(sec["theta"])) > sg * (rF - sec["yF"]):
                     break
                 th = th + step
             th0 = th - step
