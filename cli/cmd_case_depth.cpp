@@ -26,6 +26,7 @@
 #include "formats/result_files.h"
 #include "kernel/checked.h"
 #include "kernel/rounding.h"
+#include "model/factor_checks.h"
 #include "report/driver.h"
 #include "ui/printing.h"
 #ifdef TKZ_REPORT_PDF
@@ -172,19 +173,18 @@ int caseDepth(const std::vector<std::string>& args) {
     PreparedRun run;
     try {
         const RateCase c = readRateCase(a.caseFile);
+        std::vector<fs::path> extra;
+        if (!a.jsonOut.empty()) extra.push_back(a.jsonOut);
+        checkRunOutputs(a.workdir, {kIndur1FileName, kIndur2FileName}, extra);
         run = prepareRun(c, a.workdir);
-    } catch (const TomlInputError& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const SingleGearFile& e) {
-        return fail(kBadInput,
-                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
-    } catch (const PairNotDerivable& e) {
-        return fail(kCalcError,
-                    where + "the pair of the geometry file cannot be derived: " + e.what());
-    } catch (const FileError& e) {
-        return fail(kFileError, e.what());
-    } catch (const FormatError& e) {
-        return fail(kFileError, e.what());
+        // The check rates by ISO 6336 whatever the case's method: the set must serve it.
+        if (const auto r = checkFactorSet(run.state.factors, kIso6336, run.state.duty)) {
+            throw FileDataRefused("file \"" + factorSetPathOf(c, a.workdir).string() +
+                                  "\": " + refusalText(*r));
+        }
+    } catch (...) {
+        const CaseFailure f = caseFailure(std::current_exception(), where);
+        return fail(f.status, f.message);
     }
     for (const std::string& note : run.notes) std::cerr << "tkz case-depth: note: " << note << "\n";
 
@@ -207,11 +207,10 @@ int caseDepth(const std::vector<std::string>& args) {
     try {
         rateForCaseDepth(st);
     } catch (const ToolRefused& e) {
-        for (const std::string& line : toolRefusedLines(e.subject())) std::cerr << line << "\n";
-        return kToolRefused;
+        return fail(kToolRefused,
+                    where + toolRefusedLine(e.gear(), e.userCutter(), st.options.methodCode));
     } catch (const CalcError& e) {
-        std::cerr << calcErrorText(st.pair) << "\n(" << e.what() << ")\n";
-        return kCalcError;
+        return fail(kCalcError, where + calcFailureLine(e));
     }
     try {
         const CaseDepthBasis basis = caseDepthBasis(st.pair);
@@ -245,21 +244,28 @@ int caseDepth(const std::vector<std::string>& args) {
                     std::string("the check cannot be computed with these data (") + e.what() + ")");
     }
 
+    std::vector<std::string> notes;
     try {
-        writeIndurFiles(a.workdir, d, run.label.text);
-        if (!a.jsonOut.empty())
-            writeFileAtomically(a.jsonOut, caseDepthJson(d, run.label).dump(2) + "\n");
+        // INDUR1, INDUR2, the JSON, the result files of a report and CODICI, all or nothing.
+        AtomicFileSet files;
+        const std::string indur = indurBytes(indurFromCaseDepth(d, run.label.text));
+        files.add(a.workdir / kIndur1FileName, indur);
+        files.add(a.workdir / kIndur2FileName, indur);
+        if (!a.jsonOut.empty()) files.add(a.jsonOut, caseDepthJson(d, run.label).dump(2) + "\n");
         if (a.outputChoice != kCaseDepthScreen) {
             // The report printers read the run's files with the method code of this report.
             st.options.methodCode = kCaseDepthReport;
-            sFiles(a.workdir, ResultFilesState{st.pair, st.duty, st.factors, st.options, st.tools,
-                                               st.results, run.label});
+            addResultFiles(files, a.workdir,
+                           ResultFilesState{st.pair, st.duty, st.factors, st.options, st.tools,
+                                            st.results, run.label});
         }
+        notes = commitRun(files, a.workdir, run, false);
     } catch (const FileError& e) {
         return fail(kFileError, e.what());
     } catch (const CalcError& e) {
         return fail(kCalcError, e.what());
     }
+    for (const std::string& note : notes) std::cerr << "tkz case-depth: note: " << note << "\n";
 
     std::cout << run.label.text << "\n\n"
               << caseDepthPageText(caseDepthResultPage(d, st.pair.mn, st.pair.s < 0, codes))
@@ -269,11 +275,37 @@ int caseDepth(const std::vector<std::string>& args) {
                                                                       : report::Language::English);
 }
 
-const Registrar registrar("case-depth",
-                          "case-depth CASE.toml --levels N --ph-lim P1,P2 --sigma-id-lim S1,S2 "
-                          "[--note TEXT] [--dir WORKDIR] [--json OUT] [--report it|en]   "
-                          "the hardened-case depth check, INDUR1 and INDUR2",
-                          caseDepth);
+const Registrar registrar(
+    {.name = "case-depth",
+     .usage = {"CASE.toml [--levels N] --ph-lim P1,P2 --sigma-id-lim S1,S2 [--note TEXT] "
+               "[--dir WORKDIR] [--json OUT] [--report it|en]"},
+     .summary = "the hardened-case depth check of a case, INDUR1 and INDUR2",
+     .description =
+         "The hardened-case depth check of the workstation (\"Spessore indur.\") on a case of "
+         "`tkz rate` whose factor set has a surface-hardened gear (material code 26 or more): "
+         "the ISO 6336 run, the real Hertz pressure pH at the pitch point (with several levels "
+         "the equivalent pH_eq over the heaviest N), and for each hardened gear the minimum "
+         "depth of the hardened case from its fatigue-limit pressure pH_lim and the fatigue "
+         "limit sigma_id_lim of the ideal subsurface stress. Prints the result page, writes "
+         "INDUR1 and INDUR2 in the working folder and, with --report, the PDF of the "
+         "case-depth page.",
+     .options = {{"--levels N",
+                  "how many levels, heaviest first, make the equivalent pressure; needed when "
+                  "the duty has more than one level"},
+                 {"--ph-lim P1,P2",
+                  "pH_lim of pinion and wheel in N/mm²; the value of a gear that is not "
+                  "surface-hardened is ignored"},
+                 {"--sigma-id-lim S1,S2", "sigma_id_lim of pinion and wheel in N/mm²"},
+                 {"--note TEXT", "a note for the result page and the report"},
+                 {"--dir WORKDIR",
+                  "the working folder, as for `tkz rate` (default: the current folder)"},
+                 {"--json OUT", "also write the values of the check as JSON to OUT"},
+                 {"--report it|en",
+                  "also print the case-depth page: WORKDIR/Vuvori-N.pdf (it) or "
+                  "WORKDIR/Vidu-N.pdf (en)"}},
+     .examples = {"tkz case-depth {data}/examples/file1.toml --levels 2 --ph-lim 1900,1900 "
+                  "--sigma-id-lim 500,520 --dir /tmp/tkz-demo"}},
+    caseDepth);
 
 }  // namespace
 }  // namespace tkz::cli

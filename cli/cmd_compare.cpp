@@ -62,18 +62,9 @@ int compare(const std::vector<std::string>& args) {
         const RateCase c = readRateCase(a.caseFile);
         for (const std::string& note : c.notes) std::cerr << "tkz compare: note: " << note << "\n";
         methods = rateByEveryMethod(c, readCaseFiles(c, a.workdir));
-    } catch (const TomlInputError& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const SingleGearFile& e) {
-        return fail(kBadInput,
-                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
-    } catch (const PairNotDerivable& e) {
-        return fail(kCalcError,
-                    where + "the pair of the geometry file cannot be derived: " + e.what());
-    } catch (const FileError& e) {
-        return fail(kFileError, e.what());
-    } catch (const FormatError& e) {
-        return fail(kFileError, e.what());
+    } catch (...) {
+        const CaseFailure f = caseFailure(std::current_exception(), where);
+        return fail(f.status, f.message);
     }
 
     std::cout << "Methods compared on " << a.caseFile.string() << "\n\n"
@@ -94,10 +85,23 @@ int compare(const std::vector<std::string>& args) {
     return methods.front().status;
 }
 
-const Registrar registrar("compare",
-                          "compare CASE.toml [--dir WORKDIR] [--json OUT]   rate a case by every "
-                          "method side by side (nothing written)",
-                          compare);
+const Registrar registrar(
+    {.name = "compare",
+     .usage = {"CASE.toml [--dir WORKDIR] [--json OUT]"},
+     .summary = "rate a case by every method side by side (nothing written)",
+     .description =
+         "Rates one case of `tkz rate` by ISO 6336 (2006 and 1996), the ISO handbook version, "
+         "ANSI/AGMA 2001-C95 and the AGMA handbook version, and prints one table: per gear and "
+         "level the safety values and lives of each method, then the factors in which the "
+         "methods differ. A method that cannot rate the case shows its message in its column. "
+         "The ratings are made in memory: no result file is written and no run number used.",
+     .options = {{"--dir WORKDIR",
+                  "the working folder where archive sets are read (default: the current "
+                  "folder)"},
+                 {"--json OUT", "also write every method's rating, or its failure, as JSON"}},
+     .examples = {"tkz init /tmp/tkz-demo",
+                  "tkz compare {data}/examples/file2.toml --dir /tmp/tkz-demo"}},
+    compare);
 
 }  // namespace
 }  // namespace tkz::cli

@@ -86,10 +86,19 @@ int factors(const std::vector<std::string>& args) {
     return kBadInput;
 }
 
-const Registrar registrar("factors",
-                          "factors show N|FILE | factors check N|FILE | factors list [DIR]   "
-                          "show, check or list factor sets",
-                          factors);
+const Registrar registrar(
+    {.name = "factors",
+     .usage = {"show N|FILE", "check N|FILE", "list [DIR]"},
+     .summary = "show, check or list the factor sets of a working folder",
+     .description =
+         "`show` prints a factor set as the data page of the editor tkzdati shows it; `check` "
+         "prints the incompatibilities its check page finds (exit status 0 when there are "
+         "none, 1 when there are); `list` prints the archive list of a working folder (default: "
+         "the current one). N from 1 to 25 is the archive set DhfN of the current folder; "
+         "write ./7 for a file named 7.",
+     .subcommands = {"show", "check", "list"},
+     .examples = {"tkz factors list {data}", "tkz factors check {data}/Dhf2"}},
+    factors);
 
 }  // namespace
 }  // namespace tkz::cli

@@ -1,8 +1,10 @@
-// `tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE]`: the report of the
-// result files in WORKDIR (default: the current folder), composed as Vuvori (it) or Vidu (en)
-// compose it, without a window. --text writes the text back-end (one line per drawn item);
-// --pdf the PDF; with neither, the PDF goes to WORKDIR under the program's name and the job
-// number ("Vuvori-12.pdf"). The paths written go to the standard output.
+// `tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] [--plots]`: the report
+// of the result files in WORKDIR (default: the current folder), composed as Vuvori (it) or Vidu
+// (en) compose it, without a window. --plots adds the pictures: a page of life curves after the
+// pitting and after the bending section, the tooth roots after the bending section. --text
+// writes the text back-end (one line per drawn item); --pdf the PDF; with neither, the PDF goes
+// to WORKDIR under the program's name and the job number ("Vuvori-12.pdf"). The paths written go
+// to the standard output.
 //
 // The text alone is composed with the deterministic metrics (the same on every machine);
 // with a PDF, both are composed with the real fonts' metrics.
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/report_root_pictures.h"
 #include "report/driver.h"
 #include "report/page.h"
 #include "ui/printing.h"
@@ -27,18 +30,23 @@ namespace fs = std::filesystem;
 using report::Language;
 
 constexpr const char* kUsage =
-    "usage: tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE]";
+    "usage: tkz report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] [--plots]";
 
 struct ReportArgs {
     Language lang = Language::Italian;
     fs::path workdir = ".";
     fs::path pdf;
     fs::path text;
+    bool plots = false;
 };
 
 bool parseArgs(const std::vector<std::string>& args, ReportArgs& out) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--plots") {
+            out.plots = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return false;
         const std::string& v = args[++i];
         if (a == "--lang" && (v == "it" || v == "en")) {
@@ -89,7 +97,11 @@ int report(const std::vector<std::string>& args) {
 #endif
 
     PageStore store;
-    const report::ReportOutcome outcome = report::composeReport(a.lang, a.workdir, store, metrics);
+    report::ReportOptions options;
+    options.plots = a.plots;
+    if (a.plots) options.rootPictures = reportRootPictures;
+    const report::ReportOutcome outcome =
+        report::composeReport(a.lang, a.workdir, store, metrics, options);
     using Status = report::ReportOutcome::Status;
     if (outcome.status == Status::NoWxy || outcome.status == Status::FileError) {
         std::cerr << "tkz report: " << outcome.detail << "\n";
@@ -121,10 +133,30 @@ int report(const std::vector<std::string>& args) {
     return kOk;
 }
 
-const Registrar registrar("report",
-                          "report [--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE]   "
-                          "print the report of the result files",
-                          report);
+const Registrar registrar(
+    {.name = "report",
+     .usage = {"[--lang it|en] [--dir WORKDIR] [--pdf FILE] [--text FILE] [--plots]"},
+     .summary = "print the report of the last run as PDF (Italian or English)",
+     .description =
+         "Prints the report of the last run in the working folder from its result files, as "
+         "the report printers Vuvori (Italian) and Vidu (English) print it: the general report "
+         "with the load levels and the overload factors, the geometry section when the run "
+         "asked for it, the pitting report and the bending report, or the hardened-case page "
+         "after `tkz case-depth --report`. The PDF goes to WORKDIR/Vuvori-N.pdf or "
+         "WORKDIR/Vidu-N.pdf (N the run number) unless --pdf names a file. The paths written "
+         "are printed.",
+     .options = {{"--lang it|en", "the language of the report (default: it)"},
+                 {"--dir WORKDIR",
+                  "the folder with the result files (default: the current folder)"},
+                 {"--pdf FILE", "write the PDF to FILE"},
+                 {"--text FILE",
+                  "write every drawn item as one line of text to FILE (without --pdf, no PDF "
+                  "is written)"},
+                 {"--plots",
+                  "add the life curves after the pitting and the bending section and the tooth "
+                  "roots after the bending section"}},
+     .examples = {"tkz report --lang en --dir /tmp/tkz-demo"}},
+    report);
 
 }  // namespace
 }  // namespace tkz::cli

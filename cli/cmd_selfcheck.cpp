@@ -74,8 +74,17 @@ int selfcheck(const std::vector<std::string>& args) {
     return allPassed ? kOk : kCalcError;
 }
 
-const Registrar registrar("selfcheck", "selfcheck   short self-check of the numeric kernel",
-                          selfcheck);
+const Registrar registrar(
+    {.name = "selfcheck",
+     .usage = {""},
+     .summary = "recompute a few known figures of the numeric kernel on this machine",
+     .description =
+         "Recomputes a handful of known figures of the numeric kernel (involute function and its "
+         "inverse, rounding, number text, typed numbers) and compares them bit for bit with the "
+         "expected ones, so that a build whose arithmetic differs shows at once. Exit status 3 "
+         "when one differs.",
+     .examples = {"tkz selfcheck"}},
+    selfcheck);
 
 }  // namespace
 }  // namespace tkz::cli

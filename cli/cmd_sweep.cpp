@@ -86,18 +86,9 @@ int sweep(const std::vector<std::string>& args) {
         setup = prepareSweep(a.caseFile, a.workdir, a.vary);
     } catch (const VaryError& e) {
         return fail(kBadInput, e.what());
-    } catch (const TomlInputError& e) {
-        return fail(kBadInput, where + e.what());
-    } catch (const SingleGearFile& e) {
-        return fail(kBadInput,
-                    where + "key \"geometry\": the file describes a single gear\n" + e.what());
-    } catch (const PairNotDerivable& e) {
-        return fail(kCalcError,
-                    where + "the pair of the geometry file cannot be derived: " + e.what());
-    } catch (const FileError& e) {
-        return fail(kFileError, e.what());
-    } catch (const FormatError& e) {
-        return fail(kFileError, e.what());
+    } catch (...) {
+        const CaseFailure f = caseFailure(std::current_exception(), where);
+        return fail(f.status, f.message);
     }
     for (const std::string& note : setup.base.notes) {
         std::cerr << "tkz sweep: note: " << note << "\n";
@@ -132,11 +123,31 @@ int sweep(const std::vector<std::string>& args) {
     return kOk;
 }
 
-const Registrar registrar("sweep",
-                          "sweep CASE.toml --vary NAME=FROM:TO:STEP [--vary ...] --out FILE.csv "
-                          "[--plot FILE.svg] [--dir WORKDIR] [--threads N]   rate every variant "
-                          "of a case, one CSV row each",
-                          sweep);
+const Registrar registrar(
+    {.name = "sweep",
+     .usage = {"CASE.toml --vary NAME=FROM:TO:STEP [--vary ...] --out FILE.csv "
+               "[--plot FILE.svg] [--dir WORKDIR] [--threads N]"},
+     .summary = "rate every variant of a case, one CSV row each",
+     .description =
+         "Rates every combination of the varied items of one case of `tkz rate` on all cores "
+         "and writes one CSV row per variant: the varied values, the safety values and lives "
+         "of both gears per level, and the message of a variant that fails. NAME is a number "
+         "of the case by its dotted path (duty.ka, duty.levels[2].t1, pair.beta ...), one of "
+         "torque_scale, speed, ka, bu, grade, quality, x1, x2, beta, or factors.NAME, an item "
+         "of the factor set. Variants are rated in memory: only the CSV and the chart are "
+         "written.",
+     .options = {{"--vary NAME=FROM:TO:STEP", "an item and its values (repeatable)"},
+                 {"--out FILE.csv", "the CSV to write"},
+                 {"--plot FILE.svg",
+                  "also draw the lowest safety values against the first varied item"},
+                 {"--dir WORKDIR",
+                  "the working folder where archive sets are read (default: the current "
+                  "folder)"},
+                 {"--threads N", "the number of threads (default: one per core)"}},
+     .examples = {"tkz init /tmp/tkz-demo",
+                  "tkz sweep {data}/examples/file1.toml --dir /tmp/tkz-demo --vary "
+                  "torque_scale=0.5:1.5:0.25 --out /tmp/tkz-demo/sweep.csv"}},
+    sweep);
 
 }  // namespace
 }  // namespace tkz::cli

@@ -1,7 +1,7 @@
 #pragma once
-// The items of a factor set by name, for commands that set one item of a set (`tkz sweep
-// --vary factors.NAME=...`): lower-case names after the set's own symbols, a numbered
-// suffix for the per-gear items (1 pinion, 2 wheel).
+// The items of a factor set by name, for the commands that name them (`tkz sweep --vary
+// factors.NAME=...`, the [factors] table of a self-contained case): lower-case names after
+// the set's own symbols, a numbered suffix for the per-gear items (1 pinion, 2 wheel).
 //
 //   material1 material2 hb2 grade quality kh_beta km
 //   sigma_hlim1 sigma_hlim2 ni40 ra a2h_iso
@@ -21,7 +21,11 @@ struct FactorItem {
     const char* name;
     bool whole;  // a code or a grade: a whole number (a 16-bit integer in the file)
     void (*set)(FactorSet&, double);
+    double (*get)(const FactorSet&);
 };
+
+// Every item, in the order above.
+const std::vector<FactorItem>& factorItems();
 
 // The item of that name, or nullptr.
 const FactorItem* findFactorItem(std::string_view name);

@@ -35,12 +35,6 @@ constexpr MethodSpec kMethods[] = {
     {"AGMA K.P.", kAgmaHandbook, 0},
 };
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += (out.empty() ? "" : "\n") + l;
-    return out;
-}
-
 ComparedMethod rateBy(const MethodSpec& spec, const RateCase& c, const CaseFiles& files) {
     RateCase byMethod = c;
     byMethod.options.methodCode = spec.code;
@@ -52,19 +46,23 @@ ComparedMethod rateBy(const MethodSpec& spec, const RateCase& c, const CaseFiles
     if (isIsoMethod(spec.code)) m.edition = byMethod.options.E06 == 1 ? 2006 : 1996;
     if (spec.code == kIsoHandbook) m.name += m.edition == 2006 ? " (2006)" : " (1996)";
 
-    m.state = buildRun(byMethod, files).state;
     try {
+        m.state = buildRun(byMethod, files).state;
         sCalc(m.state);
         // The markers a rating's result files carry in the level vectors, set without
         // writing the files: a column's JSON is then the one `tkz rate --json` writes.
         setResultMarkers(m.state.pair, m.state.duty, m.state.options);
         m.rated = true;
+    } catch (const FileDataRefused& e) {
+        // A set can be fit for one method and not for another (a factor only AGMA uses).
+        m.status = kBadInput;
+        m.message = e.what();
     } catch (const ToolRefused& e) {
         m.status = kToolRefused;
-        m.message = joined(toolRefusedLines(e.subject()));
+        m.message = toolRefusedLine(e.gear(), e.userCutter(), spec.code);
     } catch (const CalcError& e) {
         m.status = kCalcError;
-        m.message = calcErrorText(m.state.pair) + "\n(" + e.what() + ")";
+        m.message = calcFailureLine(e);
     }
     return m;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "cli/inline_factors.h"
+#include "cli/inline_pair.h"
 #include "cli/toml_input.h"
 #include "kernel/checked.h"
 #include "kernel/numtext.h"
@@ -38,20 +40,18 @@ long long wholeNumber(TomlFields& t, std::string_view key) {
     return static_cast<long long>(v);
 }
 
-// Counts typed as numbers: the "integer" conversion, halves to even.
-int countOf(TomlFields& t, std::string_view key, int fallback) {
-    const auto v = t.optionalNumber(key);
-    if (!v) return fallback;
-    try {
-        return typedCount(*v);
-    } catch (const CalcError&) {
-        t.fail(key, "a count out of range");
-    }
-}
-
 [[noreturn]] void refuse(TomlFields& t, std::string_view key, const Refusal& r) {
     // The workstation's own text on a line of its own, as the dialogue shows it.
     t.fail(key, r.dialogueText.empty() ? r.reason : r.reason + "\n" + r.dialogueText);
+}
+
+// A contact count typed as a number: the "integer" conversion, halves to even, from 1 (as the
+// drive dialogue takes it).
+int contactCountOf(TomlFields& t, std::string_view key) {
+    const auto v = t.optionalNumber(key);
+    if (!v) return 1;
+    if (auto r = checkContactCount(*v)) refuse(t, key, *r);
+    return typedCount(*v);
 }
 
 void readMethod(TomlFields& doc, RateCase& c) {
@@ -73,7 +73,36 @@ void readMethod(TomlFields& doc, RateCase& c) {
         agma ? (handbook ? kAgmaHandbook : kAgma2001) : (handbook ? kIsoHandbook : kIso6336);
 }
 
+// [pair] in place of geometry = FILE. False when the case names a file.
+bool readInlinePairSource(TomlFields& doc, RateCase& c) {
+    if (!doc.has("pair")) {
+        if (!doc.has("geometry")) {
+            doc.fail("geometry",
+                     "missing: a geometry file (a path, or \"1\", \"2\", \"3\"), or the pair "
+                     "inline in a [pair] table");
+        }
+        return false;
+    }
+    if (doc.has("geometry"))
+        doc.fail("geometry", "give either the geometry file or a [pair] table");
+    c.inlinePair = readInlinePair(doc.table("pair"), doc.path("pair"));
+    return true;
+}
+
+// A [factors] table in place of factors = N|FILE; the editor's incompatibility conditions
+// that the set meets become notes. False when the case names a set.
+bool readInlineFactorSource(TomlFields& doc, RateCase& c) {
+    const toml::node* n = doc.node("factors");
+    if (n == nullptr || !n->is_table()) return false;
+    c.inlineFactors = readInlineFactors(*n->as_table(), doc.path("factors"));
+    for (const std::string& text : incompatibilityTexts(*c.inlineFactors)) {
+        c.notes.push_back("[factors], as the factor-set editor checks a set: " + text);
+    }
+    return true;
+}
+
 void readGeometrySource(TomlFields& doc, RateCase& c) {
+    if (readInlinePairSource(doc, c)) return;
     const std::string g = doc.text("geometry");
     if (g == "1" || g == "2" || g == "3") {
         c.geometryNumber = g[0] - '0';
@@ -85,8 +114,11 @@ void readGeometrySource(TomlFields& doc, RateCase& c) {
 }
 
 void readFactorSource(TomlFields& doc, RateCase& c) {
+    if (readInlineFactorSource(doc, c)) return;
     const toml::node* n = doc.node("factors");
-    if (n == nullptr) doc.fail("factors", "missing: an archive set number (1..25) or a path");
+    if (n == nullptr) {
+        doc.fail("factors", "missing: an archive set number (1..25), a path, or a [factors] table");
+    }
     if (n->is_string()) {
         const std::string p = n->as_string()->get();
         if (p.empty()) doc.fail("factors", "an archive set number (1..25) or a path expected");
@@ -129,6 +161,7 @@ void readLevel(const toml::table& table, const std::string& prefix, int i, RateC
     if (auto r = checkTorque(i, d.T1[i], i > 1 ? d.T1[i - 1] : 0.0)) refuse(t, loadKey, *r);
 
     d.hours[i] = typedValue(t, "hours", typedHours);
+    if (auto r = checkLevelHours(i, d.hours[i])) refuse(t, "hours", *r);
     t.finish();
 }
 
@@ -136,6 +169,7 @@ void readDuty(TomlFields& doc, RateCase& c) {
     TomlFields t(doc.table("duty"), "duty");
     Duty& d = c.duty;
     d.KA = typedValue(t, "ka", typedKA);
+    if (auto r = checkKA(d.KA)) refuse(t, "ka", *r);
     d.planetary = t.boolean("planetary", false) ? 1 : 0;
     const std::string direction = t.textOr("direction", "unidirectional");
     if (direction == "unidirectional") {
@@ -175,7 +209,7 @@ void readDrive(TomlFields& doc, RateCase& c) {
         const std::string alt = g == 1 ? "alt1" : "alt2";
         const std::string count = g == 1 ? "c1" : "c2";
         d.alternating[g] = t.boolean(alt, false) ? 1 : 0;
-        d.contacts[g] = countOf(t, count, 1);
+        d.contacts[g] = contactCountOf(t, count);
         // With an alternating load the dialogue fixes the count at one wheel per flank.
         if (d.alternating[g] != 0 && d.contacts[g] != 1) {
             t.fail(count, "with " + alt + " = true the contact count is 1 (one per flank)");
@@ -201,7 +235,9 @@ double rimRatioOf(TomlFields& t, std::string_view key) {
         if (s->get() == "unknown") return kRimUnknown;
         t.fail(key, "a rim ratio (0 = solid) or \"unknown\" expected");
     }
-    return typedValue(t, key, typedRimRatio);
+    const double ratio = typedValue(t, key, typedRimRatio);
+    if (auto r = checkRimRatio(key == "rim1" ? 1 : 2, ratio)) refuse(t, key, *r);
+    return ratio;
 }
 
 void readIso(TomlFields& doc, RateCase& c) {
@@ -231,7 +267,10 @@ void readIso(TomlFields& doc, RateCase& c) {
         o.khAlphaUserValue = kh;
     }
     o.FPR = t.boolean("fictitious_precision", true) ? 0 : 1;
-    if (auto v = optionalTypedValue(t, "km", typedKmIso)) c.kmIso = *v;
+    if (auto v = optionalTypedValue(t, "km", typedKmIso)) {
+        if (auto r = checkKmIso(*v)) refuse(t, "km", *r);
+        c.kmIso = *v;
+    }
     t.finish();
 }
 
@@ -242,9 +281,10 @@ void readTool(TomlFields& tools, const char* name, int g, RateCase& c) {
     Tools& tl = c.tools;
     tl.z0[g] = typedValue(t, "z0", typedCutterTeeth);
     // A cutter has teeth; 0 means no cutter, as in the dialogue.
-    if (tl.z0[g] < 0.0) t.fail("z0", "the cutter's number of teeth cannot be negative");
+    if (auto r = checkCutterTeeth(g, tl.z0[g])) refuse(t, "z0", *r);
     tl.x0[g] = typedValue(t, "x0", typedCutterShift);
     tl.rho0[g] = typedValue(t, "rho", typedCutterTipRadius);
+    if (auto r = checkCutterTipRadius(g, tl.rho0[g])) refuse(t, "rho", *r);
     t.finish();
 }
 

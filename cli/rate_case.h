@@ -5,6 +5,8 @@
 //
 //   geometry = "file1"   # a path (relative to the case file), or "1".."3" for the geometry folder
 //   factors = 3          # an archive set number in the working folder, or a path to a set file
+//   [pair]    the pair inline instead of geometry: the keys of a PAIR.toml (cli/inline_pair.h)
+//   [factors] the set inline instead of factors = N: its items by name (cli/inline_factors.h)
 //   bu = 40.0            # only when the geometry file has Bu = 0
 //   method = "iso"       # "iso" | "agma"
 //   version = "standard" # "standard" | "handbook"
@@ -24,6 +26,8 @@
 
 #include "model/array1.h"
 #include "model/duty.h"
+#include "model/factor_set.h"
+#include "model/gear_pair.h"
 #include "model/options.h"
 #include "model/tools.h"
 
@@ -39,6 +43,11 @@ struct RateCase {
     // Where the factor set comes from: an archive set number of the working folder, else a path.
     int factorSetNumber = 0;
     std::filesystem::path factorSetPath;
+
+    // A self-contained case carries them inline: the pair as decoded from a geometry file, the
+    // set as a set file holds it.
+    std::optional<GearPair> inlinePair;
+    std::optional<FactorSet> inlineFactors;
 
     std::optional<double> bu;  // the typed Bu, for a geometry file without it
 

@@ -148,6 +148,16 @@ bool resolveShortName(SweepItem& item, const toml::table& doc, const CaseFiles& 
         }
     } else if (n == "grade" || n == "quality") {
         item.factor = findFactorItem(n);
+    } else if (n == "x1" || n == "x2" || n == "beta") {
+        // Items of the pair: keys of a [pair] table, so only a self-contained case has them.
+        if (!doc.contains("pair")) {
+            throw VaryError("--vary " + n +
+                            ": an item of the pair needs a case that carries its pair in a [pair] "
+                            "table (tkz case export writes one)");
+        }
+        std::vector<KeyStep> path = {{"pair", 0}, {"beta", 0}};
+        if (n != "beta") path = {{"pair", 0}, {n == "x1" ? "pinion" : "wheel", 0}, {"x", 0}};
+        item.keys.push_back(caseKey(doc, std::move(path), false));
     } else {
         return false;
     }
@@ -156,8 +166,9 @@ bool resolveShortName(SweepItem& item, const toml::table& doc, const CaseFiles& 
 
 std::string knownNames() {
     std::string names =
-        "a number of the case by its path (duty.ka, duty.levels[1].t1, ...), torque_scale, "
-        "speed, ka, bu, grade, quality, or factors.NAME with NAME one of";
+        "a number of the case by its path (duty.ka, duty.levels[1].t1, pair.beta, ...), "
+        "torque_scale, speed, ka, bu, grade, quality, x1, x2, beta (a case with a [pair]), or "
+        "factors.NAME with NAME one of";
     for (const std::string& f : factorItemNames()) names += " " + f;
     return names;
 }

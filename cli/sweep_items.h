@@ -6,12 +6,13 @@
 //      "duty.levels[2].t1", "tools.pinion.x0" (the key must be in the case);
 //   2. a short name: torque_scale (every level's t1 or p1 times the value), speed (every
 //      level's n1, rpm), ka (duty.ka), bu (the face width Bu, mm), grade and quality (the
-//      set's ISO precision grade and AGMA quality number);
+//      set's ISO precision grade and AGMA quality number); for a case with a [pair] table,
+//      x1 and x2 (pair.pinion.x, pair.wheel.x) and beta (pair.beta);
 //   3. factors.NAME, an item of the factor set (cli/factor_items.h).
 // Case keys are set in a copy of the case document, which is then read as `tkz rate` reads
-// it: every value is rounded, checked and refused exactly as in a case file. So the pair
-// items of a case that carries its pair inline ("pair.x1", "pair.beta") resolve by rule 1
-// as soon as the case reader knows such a table; nothing here has to change for them.
+// it: every value is rounded, checked and refused exactly as in a case file. So the items of
+// a case that carries its pair or its set inline ("pair.pinion.x", "pair.beta",
+// "factors.kh_beta") resolve by rule 1, and each variant rates its own pair and set.
 #include <toml++/toml.h>
 
 #include <cstddef>

@@ -127,10 +127,14 @@ SweepRow rateVariant(const SweepSetup& s, std::size_t k) {
             variantCase = parseRateCase(doc, s.caseFile);
             c = &variantCase;
         }
+        // A pair or a set that the case carries inline is the variant's own.
+        const bool inlineEdited =
+            c == &variantCase && (c->inlinePair.has_value() || c->inlineFactors.has_value());
         const CaseFiles* files = &s.files;
         CaseFiles variantFiles;
-        if (editsFiles(s)) {
+        if (editsFiles(s) || inlineEdited) {
             variantFiles = s.files;
+            takeInlineData(*c, variantFiles);
             for (std::size_t j = 0; j < s.items.size(); ++j) {
                 applyToFiles(s.items[j], row.inputs[j], variantFiles);
             }
@@ -141,7 +145,7 @@ SweepRow rateVariant(const SweepSetup& s, std::size_t k) {
         row.values = ratedValues(run.state);
         row.rated = true;
 
-        if (editsFactorSet(s)) {
+        if (editsFactorSet(s) || (inlineEdited && c->inlineFactors)) {
             const std::vector<int> before = incompatibilitiesOf(s.files.factorSet);
             for (const int n : incompatibilitiesOf(files->factorSet)) {
                 if (std::find(before.begin(), before.end(), n) != before.end()) continue;
@@ -153,12 +157,12 @@ SweepRow rateVariant(const SweepSetup& s, std::size_t k) {
         row.message = oneLine(e.what());
     } catch (const PairNotDerivable& e) {
         row.message = std::string("the pair cannot be derived: ") + e.what();
+    } catch (const FileDataRefused& e) {
+        row.message = oneLine(e.what());
     } catch (const ToolRefused& e) {
-        for (const std::string& line : toolRefusedLines(e.subject())) {
-            row.message += (row.message.empty() ? "" : " ") + line;
-        }
+        row.message = toolRefusedLine(e.gear(), e.userCutter(), s.base.options.methodCode);
     } catch (const CalcError& e) {
-        row.message = calcErrorText(s.files.geometry) + " (" + e.what() + ")";
+        row.message = calcFailureLine(e);
     }
     if (!row.rated) row.values.clear();
     return row;

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "formats/format_error.h"
+#include "formats/plain_file.h"
+#include "formats/seqfile.h"
 
 namespace tkz::cli {
 
@@ -69,10 +69,9 @@ std::string elementPath(const std::string& arrayPath, std::size_t i) {
 }
 
 toml::table readTomlFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(path.string(), "cannot be opened");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError(path.string(), "cannot be read");
+    // The same limit as every file of the suite: the zero device given as a case file must
+    // not grow the program without end.
+    const std::string text = readPlainFile(path, SeqReader::kMaxFileSize);
     try {
         return toml::parse(text, path.string());
     } catch (const toml::parse_error& e) {

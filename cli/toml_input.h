@@ -41,8 +41,9 @@ private:
 // The dotted path of the element of 0-based index i of an array: "levels[1]" for i = 0.
 std::string elementPath(const std::string& arrayPath, std::size_t i);
 
-// Reads and parses a TOML file. Throws FileError when it cannot be read, TomlInputError when
-// it is not valid TOML.
+// Reads and parses a TOML file. Throws FileError when it cannot be read or is not a plain file
+// (a folder, a FIFO, a device), FormatError when it is larger than the files of the suite
+// (16 MiB), TomlInputError when it is not valid TOML.
 toml::table readTomlFile(const std::filesystem::path& path);
 
 // The keys of one table, taken one by one. Numbers accept TOML integers and floats alike

@@ -65,14 +65,32 @@ AgmaSection filletSearch(const CurrentGear& cur, const RootTool& tool, double rF
     return fromPoint(p);
 }
 
+}  // namespace
+
+AgmaSection agmaFlankPoint(const GearPair& pair, const CurrentGear& cur, const RootTool& tool,
+                           double ry) {
+    const double rbn = tool.rn * fcs(pair.alphaN);
+    const double xE = fx(pair, cur, cur.t2);
+    const double base = cdiv(kQuarterPi - xE * ftn(pair.alphaN), tool.rn) - fnv(pair.alphaN);
+    const double alphaY = fac(cdiv(rbn, ry));
+    const double psiY = kDegPerRad * (base + fnv(alphaY));
+    AgmaSection p;
+    p.flank = true;
+    p.at = ry;
+    p.theta = alphaY + psiY;
+    p.sF = 2.0 * ry * fsn(psiY);
+    p.yF = ry * fcs(psiY);
+    return p;
+}
+
+namespace {
+
 // Search down the flank of an internal gear from the radius ry0; the base circle ends a
 // stage as the parabola condition does.
 AgmaSection flankSearch(const GearPair& pair, const CurrentGear& cur, const RootTool& tool,
                         double rF, AgmaSection last) {
     SearchGuard guard("sezione della parabola di Lewis sul fianco non trovata");
     const double rbn = tool.rn * fcs(pair.alphaN);
-    const double xE = fx(pair, cur, cur.t2);
-    const double base = cdiv(kQuarterPi - xE * ftn(pair.alphaN), tool.rn) - fnv(pair.alphaN);
     double start = csqrt((last.sF / 2.0) * (last.sF / 2.0) + last.yF * last.yF);
     double step = -1.0;
     while (step < -1e-7) {
@@ -81,13 +99,7 @@ AgmaSection flankSearch(const GearPair& pair, const CurrentGear& cur, const Root
             guard.tick();
             const double arg = cdiv(rbn, ry);
             if (arg >= 1.0) break;
-            const double alphaY = fac(arg);
-            const double psiY = kDegPerRad * (base + fnv(alphaY));
-            last.flank = true;
-            last.at = ry;
-            last.theta = alphaY + psiY;
-            last.sF = 2.0 * ry * fsn(psiY);
-            last.yF = ry * fcs(psiY);
+            last = agmaFlankPoint(pair, cur, tool, ry);
             if (parabolaReaches(last.sF, last.theta, last.yF - rF)) break;
             ry += step;
         }
@@ -121,9 +133,7 @@ AgmaRootGeometry agmaRootGeometry(const GearPair& pair, const CurrentGear& cur, 
     const double re =
         cur.db / (2.0 * pair.mn) * csqrt(1.0 + tanAe * tanAe) + rn - cur.d / (2.0 * pair.mn);
     const double alphaEn = fac(cdiv(rn * cosAn, re));
-    const double xE1 = fx(pair, cur, cur.t1);
-    const double gammaE = kDegPerRad * (cdiv(kQuarterPi + sg * xE1 * ftn(pair.alphaN), rn) +
-                                        sg * (fnv(pair.alphaN) - fnv(alphaEn)));
+    const double gammaE = flankHalfAngle(pair, cur, rn, alphaEn);
     geo.alphaFen = alphaEn - sg * gammaE;
     geo.rF = cdiv(rn * cosAn, fcs(geo.alphaFen));
 

@@ -27,6 +27,11 @@ struct AgmaSection {
     double at = 0.0;  // ϑ of the fillet point, or the radius ry of the flank point
 };
 
+// The point of an internal gear's flank at radius ry of the virtual gear (units of mn, above
+// its base circle), as the flank search walks it: the flank as generated (thinned by t2*).
+AgmaSection agmaFlankPoint(const GearPair& pair, const CurrentGear& cur, const RootTool& tool,
+                           double ry);
+
 struct AgmaRootGeometry {
     RootTool tool;
     double rhoF = 0.0;

@@ -5,6 +5,7 @@
 
 #include "engine/agma_bending.h"
 #include "engine/agma_pitting.h"
+#include "engine/calc_failure.h"
 #include "engine/elastic.h"
 #include "engine/iso_bending.h"
 #include "engine/iso_pitting.h"
@@ -31,6 +32,13 @@ struct Run {
     Array1<CurrentGear, 2> gear{};
     std::optional<IsoRootGeometry> isoRoot[2];
     std::optional<AgmaRootGeometry> agmaRoot[2];
+    RunStage stage;  // where the run is, for the message of a failure
+
+    void at(int level, int gear, const char* step) {
+        stage.level = level;
+        stage.gear = gear;
+        stage.step = step;
+    }
 };
 
 void checkPreconditions(const RatingState& st) {
@@ -124,6 +132,7 @@ void isoGear(Run& run, int i, int g, const LevelDetail& L, GearLevelDetail& d) {
     pin.VH = L.VH;
     pin.Ft = L.Ft;
     pin.T1 = L.T1;
+    run.stage.step = "pitting";
     const IsoPitting p = isoPitting(pin);
     storeIsoPitting(pair, st.results, f, g, i, p);
     PittingDetail& pd = d.pitting;
@@ -144,6 +153,7 @@ void isoGear(Run& run, int i, int g, const LevelDetail& L, GearLevelDetail& d) {
     pd.T1Hlim = p.T1Hlim;
     pd.T1Hy = p.T1Hy;
 
+    run.stage.step = "bending (root fillet)";
     if (!run.isoRoot[g - 1]) {
         IsoRootInputs rin;
         rin.pair = &pair;
@@ -174,6 +184,7 @@ void isoGear(Run& run, int i, int g, const LevelDetail& L, GearLevelDetail& d) {
     bin.sigmaF = d.bending.sigmaLim;
     bin.SigmaFlimT = f.SigmaFlimT[g];
     bin.AF = f.AF[g];
+    run.stage.step = "bending";
     const IsoBending b = isoBending(geo, bin);
     st.results.rfA[34 + g] = pair.Bf(g);
     BendingDetail& bd = d.bending;
@@ -202,6 +213,7 @@ void agmaGear(Run& run, int g, const LevelDetail& L, GearLevelDetail& d) {
     pin.VA = L.VH;
     pin.Ft = L.Ft;
     pin.T1 = L.T1;
+    run.stage.step = "pitting";
     const AgmaPitting p = agmaPitting(pin);
     storeAgmaPitting(pair, st.results, f, st.agma, g, p);
     PittingDetail& pd = d.pitting;
@@ -216,6 +228,7 @@ void agmaGear(Run& run, int g, const LevelDetail& L, GearLevelDetail& d) {
     pd.T1Hlim = p.T1Hlim;
     pd.T1Hy = p.T1Hy;
 
+    run.stage.step = "bending (root fillet)";
     if (!run.agmaRoot[g - 1]) {
         run.agmaRoot[g - 1] = agmaRootGeometry(pair, run.gear[g], st.tools, st.results.run);
         st.detail.agmaRoot[g] = *run.agmaRoot[g - 1];
@@ -234,6 +247,7 @@ void agmaGear(Run& run, int g, const LevelDetail& L, GearLevelDetail& d) {
     bin.sat = d.bending.sigmaLim;
     bin.say = f.say[g];
     bin.Ky = f.Ky[g];
+    run.stage.step = "bending";
     const AgmaBending b = agmaBending(geo, bin);
     if (b.rootHardnessUsed) st.results.rfC[34 + g] = b.HBr;
     st.results.rfC[30 + g] = f.say[g];
@@ -283,36 +297,49 @@ void livesAndSafety(Run& run, int i, int g, const LevelDetail& L, GearLevelDetai
 }  // namespace
 
 void sCalc(RatingState& st) {
-    checkPreconditions(st);
     Run run(st);
     run.method = st.options.methodCode;
-    run.agma = isAgmaMethod(run.method);
-    setUp(run);
+    run.stage.method = run.method;
+    try {
+        run.at(0, 0, "set-up");
+        checkPreconditions(st);
+        run.agma = isAgmaMethod(run.method);
+        setUp(run);
 
-    for (int i = 1; i <= st.duty.levelCount; ++i) {
-        const LevelDetail L = levelFactors(st, i, run.start.zeps2);
-        st.detail.level[i] = L;
-        for (int g = 1; g <= 2; ++g) {
-            GearLevelDetail& d = st.detail.gear[g][i];
-            d.n = g == 1 ? L.n1 : L.n2;
-            limitsAndCycles(run, g, d);
-            if (run.agma) {
-                agmaGear(run, g, L, d);
-            } else {
-                isoGear(run, i, g, L, d);
+        for (int i = 1; i <= st.duty.levelCount; ++i) {
+            run.at(i, 0, "load factors");
+            const LevelDetail L = levelFactors(st, i, run.start.zeps2);
+            st.detail.level[i] = L;
+            for (int g = 1; g <= 2; ++g) {
+                run.at(i, g, "limit stresses");
+                GearLevelDetail& d = st.detail.gear[g][i];
+                d.n = g == 1 ? L.n1 : L.n2;
+                limitsAndCycles(run, g, d);
+                if (run.agma) {
+                    agmaGear(run, g, L, d);
+                } else {
+                    isoGear(run, i, g, L, d);
+                }
+                run.at(i, g, "lives and safety factors");
+                livesAndSafety(run, i, g, L, d);
             }
-            livesAndSafety(run, i, g, L, d);
         }
-    }
 
-    Results& res = st.results;
-    for (int g = 1; g <= 2; ++g) {
-        res.LcH[g] = cumulativeLife(res.DH[g]);
-        res.LcF[g] = cumulativeLife(res.DF[g]);
-        res.LcHText[g] = lifeText(res.LcH[g], false);
-        res.LcFText[g] = lifeText(res.LcF[g], true);
+        Results& res = st.results;
+        for (int g = 1; g <= 2; ++g) {
+            run.at(0, g, "cumulative lives");
+            res.LcH[g] = cumulativeLife(res.DH[g]);
+            res.LcF[g] = cumulativeLife(res.DF[g]);
+            res.LcHText[g] = lifeText(res.LcH[g], false);
+            res.LcFText[g] = lifeText(res.LcF[g], true);
+        }
+        run.at(0, 0, "results");
+        checkResultsFinite(st.pair, st.results);
+    } catch (const CalcFailure&) {
+        throw;
+    } catch (const CalcError& e) {
+        throw CalcFailure(run.stage, e);
     }
-    checkResultsFinite(st.pair, st.results);
 }
 
 }  // namespace tkz

@@ -131,9 +131,7 @@ IsoLoadPass loadPass(const IsoRootInputs& in, const IsoRootGeometry& geo, bool i
                cur.d / (2.0 * pair.mn);
     }
     p.alphaEn = fac(cdiv(rn * cosAn, p.re));
-    const double xE1 = fx(pair, cur, cur.t1);
-    p.gammaE = kDegPerRad * (cdiv(kQuarterPi + sg * xE1 * ftn(pair.alphaN), rn) +
-                             sg * (fnv(pair.alphaN) - fnv(p.alphaEn)));
+    p.gammaE = flankHalfAngle(pair, cur, rn, p.alphaEn);
     p.alphaFen = p.alphaEn - sg * p.gammaE;
     p.rF = cdiv(rn * cosAn, fcs(p.alphaFen));
     p.hFe = std::fabs(p.rF - sec.point.yF);

@@ -17,9 +17,13 @@ LifeCurve bendingCurve(bool agma, int code) {
     return {(code >= 11 && code <= 27) ? 10000.0 : 1000.0, 3000000.0, 1.0};
 }
 
+double firstBranchExponent(const LifeCurve& c, double Qs) {
+    return cdiv(clog(c.NLV / c.NLW), clog(cdiv(Qs, c.f0)));
+}
+
 Life pittingLife(double QH, double Qw, double A2H, const LifeCurve& c, double n, double cycles) {
     Life life;
-    const double A1 = cdiv(clog(c.NLV / c.NLW), clog(Qw));
+    const double A1 = firstBranchExponent(c, Qw);  // f0 = 1
     life.exponent = QH <= 1.0 ? A2H : A1;
     if (QH <= 0.0) {
         life.hours = kInfiniteHours;
@@ -47,7 +51,7 @@ Life bendingLife(double QF, double QsF, double QwF, double A2F, const LifeCurve&
         return life;
     }
     life.onCurve = true;
-    const double A1 = cdiv(clog(c.NLV / c.NLW), clog(cdiv(QsF, c.f0)));
+    const double A1 = firstBranchExponent(c, QsF);
     life.exponent = QF <= c.f0 ? A2F : A1;
     const double ratio = cdiv(QF, c.f0);
     if (clog(c.NLV) - life.exponent * clog(ratio) > 87.0) {
@@ -69,7 +73,7 @@ double cumulativeLife(double damageSum) {
 
 std::string lifeText(double hours, bool breakage) {
     const double x = fq3(fs5(hours));
-    if (x >= 9999999.0) return " illimitata";
+    if (x >= kUnlimitedLifeShown) return " illimitata";
     const double whole = fq0(x);
     if (breakage && whole == 0.0) return "   -";
     return fVq(whole);

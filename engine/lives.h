@@ -9,6 +9,8 @@ namespace tkz {
 
 inline constexpr double kInfiniteHours = 100000000.0;  // a life beyond the curve
 inline constexpr double kLostDamage = 1000000000.0;    // damage of a level with no life
+// A life from this many hours on is shown as " illimitata".
+inline constexpr double kUnlimitedLifeShown = 9999999.0;
 
 struct LifeCurve {
     double NLW = 0.0;  // cycles at the start of the curve (static limit)
@@ -18,6 +20,10 @@ struct LifeCurve {
 
 LifeCurve pittingCurve(bool agma, int materialCode);
 LifeCurve bendingCurve(bool agma, int materialCode);
+
+// The exponent of the curve's first branch: the slope that joins its start (load factor Qs at
+// NLW cycles) to the knee (f0 at NLV): ln(NLV/NLW) / ln(Qs/f0).
+double firstBranchExponent(const LifeCurve& curve, double Qs);
 
 struct Life {
     double hours = 0.0;

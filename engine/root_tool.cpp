@@ -142,4 +142,10 @@ RootPoint rootPoint(const CurrentGear& cur, const RootTool& t, double vartheta) 
     return p;
 }
 
+double flankHalfAngle(const GearPair& pair, const CurrentGear& cur, double rn, double alpha) {
+    const double xE1 = fx(pair, cur, cur.t1);
+    return kDegPerRad * (cdiv(kQuarterPi + cur.sg * xE1 * ftn(pair.alphaN), rn) +
+                         cur.sg * (fnv(pair.alphaN) - fnv(alpha)));
+}
+
 }  // namespace tkz

@@ -68,4 +68,9 @@ RootAngles rootAngles(const CurrentGear& cur, const RootTool& tool, double varth
 
 RootPoint rootPoint(const CurrentGear& cur, const RootTool& tool, double vartheta);
 
+// Half the angle the finished tooth spans at the flank point of pressure angle α on the virtual
+// gear of radius rn (degrees, from the tooth axis; flanks thinned by t1*): the angle γ at which
+// the load passes put the load.
+double flankHalfAngle(const GearPair& pair, const CurrentGear& cur, double rn, double alpha);
+
 }  // namespace tkz

@@ -44,6 +44,8 @@ bool TargetLifeSearch::advance(long maxRuns) {
         ++runs_;
         const double L = targetedLife(st_.results, choice_);
         lastLife_ = L;
+        if (L < target_ && (!lifeBelow_ || L > *lifeBelow_)) lifeBelow_ = L;
+        if (L > target_ && (!lifeAbove_ || L < *lifeAbove_)) lifeAbove_ = L;
         if (std::fabs(L - target_) < kTolerance) {
             finished_ = true;
             break;
@@ -60,6 +62,10 @@ bool TargetLifeSearch::advance(long maxRuns) {
         m_ = m_ + b_;
     }
     return finished_;
+}
+
+bool TargetLifeSearch::reached() const {
+    return finished_ && std::fabs(lastLife_ - target_) < kTolerance;
 }
 
 void applyLoadMultiplier(Duty& duty, GearPair& pair, double m, double KA0) {
@@ -79,7 +85,8 @@ TargetLifeOutcome sDurAut(RatingState& state, int choice, double targetHours) {
     while (!search.advance(1000)) {
     }
     applyLoadMultiplier(state.duty, state.pair, search.multiplier(), KA0);
-    return TargetLifeOutcome{search.multiplier(), search.runs(), search.lastLife()};
+    return TargetLifeOutcome{search.multiplier(), search.runs(), search.lastLife(),
+                             search.reached()};
 }
 
 }  // namespace tkz

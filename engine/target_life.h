@@ -3,6 +3,8 @@
 // found by repeated rating runs with KA = m, so that a chosen cumulative life comes within
 // 0.1 hour of a target. The workstation runs the search in slices on its timer (the window
 // stays live and Esc can cancel); `tkz rate --target` runs it in one go. Both use this code.
+#include <optional>
+
 #include "engine/rating_state.h"
 
 namespace tkz {
@@ -37,10 +39,20 @@ public:
     bool advance(long maxRuns);
 
     bool finished() const { return finished_; }
+    // Finished with the life within 0.1 hour of the target. A search can also finish when its
+    // step has become too small while the life stays away from the target (a target beyond the
+    // lives the rating gives, or a life that jumps across it as the load changes).
+    bool reached() const;
     double multiplier() const { return m_; }  // the final m once finished
     double step() const { return b_; }
     long runs() const { return runs_; }
     double lastLife() const { return lastLife_; }  // the life of the last run
+    // The lives of the search's runs nearest the target from below and from above (none when
+    // no run gave a life on that side). The target lies between them when both are there:
+    // the life passes through it, or jumps across it (the rating rounds its factors).
+    std::optional<double> lifeBelow() const { return lifeBelow_; }
+    std::optional<double> lifeAbove() const { return lifeAbove_; }
+    bool bracketed() const { return lifeBelow_ && lifeAbove_; }
 
 private:
     RatingState& st_;
@@ -51,6 +63,8 @@ private:
     double b_ = 0.01;
     long runs_ = 0;
     double lastLife_ = 0.0;
+    std::optional<double> lifeBelow_;
+    std::optional<double> lifeAbove_;
     bool finished_ = false;
 };
 
@@ -62,7 +76,8 @@ void applyLoadMultiplier(Duty& duty, GearPair& pair, double m, double KA0);
 struct TargetLifeOutcome {
     double m = 0.0;
     long runs = 0;
-    double life = 0.0;  // the targeted life of the last run of the search
+    double life = 0.0;     // the targeted life of the last run of the search
+    bool reached = false;  // that life is within 0.1 hour of the target
 };
 
 // The whole adjustment in one go: the search on a copy of `state`, then the duty update in

@@ -8,6 +8,7 @@
 
 #include "formats/file_lookup.h"
 #include "formats/format_error.h"
+#include "formats/plain_file.h"
 
 namespace tkz {
 
@@ -26,7 +27,8 @@ std::string randomSuffix(std::mt19937_64& rng) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(const std::filesystem::path& target) : target_(resolveFileName(target)) {
+AtomicFile::AtomicFile(const std::filesystem::path& target)
+    : target_(writeTarget(resolveFileName(target))) {
     std::random_device seed;
     std::mt19937_64 rng((std::uint64_t{seed()} << 32) ^ seed());
     const std::string base = "." + target_.filename().string() + ".tmp-";
@@ -53,7 +55,7 @@ void AtomicFile::discard() noexcept {
 }
 
 void AtomicFile::write(std::string_view bytes) {
-    if (done_) throw FileError(target_.string(), "write after the file was closed");
+    if (done_ || closed_) throw FileError(target_.string(), "write after the file was closed");
     if (bytes.empty()) return;
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
@@ -63,8 +65,9 @@ void AtomicFile::write(std::string_view bytes) {
     }
 }
 
-void AtomicFile::commit() {
+void AtomicFile::close() {
     if (done_) throw FileError(target_.string(), "commit after the file was closed");
+    if (closed_) return;
     errno = 0;
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
     const bool closed = std::fclose(file_) == 0;
@@ -74,6 +77,11 @@ void AtomicFile::commit() {
         discard();
         throw FileError(target_.string(), "cannot write: " + why);
     }
+    closed_ = true;
+}
+
+void AtomicFile::commit() {
+    close();
     std::error_code ec;
     std::filesystem::rename(temp_, target_, ec);
     if (ec) {
@@ -87,6 +95,23 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
     AtomicFile file(target);
     file.write(bytes);
     file.commit();
+}
+
+void AtomicFileSet::add(const std::filesystem::path& target, std::string_view bytes) {
+    try {
+        auto file = std::make_unique<AtomicFile>(target);
+        file->write(bytes);
+        file->close();
+        files_.push_back(std::move(file));
+    } catch (...) {
+        files_.clear();
+        throw;
+    }
+}
+
+void AtomicFileSet::commit() {
+    for (auto& file : files_) file->commit();
+    files_.clear();
 }
 
 }  // namespace tkz

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "formats/file_lookup.h"
 #include "formats/indur_file.h"
+#include "formats/plain_file.h"
 #include "formats/seqfile.h"
 
 namespace tkz {
@@ -77,29 +79,53 @@ void advanceRun(CodiciFile& codici) {
     }
 }
 
-CodiciOutcome sCodici(const std::filesystem::path& folder) {
-    CodiciOutcome out;
+NextRun nextRun(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / kCodiciFileName;
-    CodiciFile codici;
+    // A folder in its place is neither read nor replaced: say so, never "made anew".
+    writeTarget(resolveFileName(path));
+    NextRun next;
     try {
-        codici = readCodici(path);
+        next.codici = readCodici(path);
     } catch (const std::exception& e) {
         // The file is part of the installation and its carried items mean nothing here:
         // a fresh one is better than a calculation that cannot be named.
-        codici = CodiciFile{};
-        out.freshCodici = true;
+        next.codici = CodiciFile{};
+        next.freshCodici = true;
+        next.problem = e.what();
+    }
+    advanceRun(next.codici);
+    next.label = RunLabel::of(next.codici.counter);
+    return next;
+}
+
+void addCodici(AtomicFileSet& set, const std::filesystem::path& folder, const NextRun& run) {
+    set.add(folder / kCodiciFileName, codiciBytes(run.codici));
+}
+
+CodiciOutcome sCodici(const std::filesystem::path& folder) {
+    CodiciOutcome out;
+    NextRun next;
+    try {
+        next = nextRun(folder);
+        out.freshCodici = next.freshCodici;
+        out.problem = next.problem;
+        try {
+            writeCodici(folder / kCodiciFileName, next.codici);
+        } catch (const std::exception& e) {
+            out.saved = false;
+            if (!out.problem.empty()) out.problem += "; ";
+            out.problem += e.what();
+        }
+    } catch (const FileError& e) {
+        next.codici = CodiciFile{};
+        advanceRun(next.codici);
+        next.label = RunLabel::of(next.codici.counter);
+        out.notAFile = true;
+        out.saved = false;
         out.problem = e.what();
     }
-    advanceRun(codici);
-    out.label = RunLabel::of(codici.counter);
-    out.series = codici.series;
-    try {
-        writeCodici(path, codici);
-    } catch (const std::exception& e) {
-        out.saved = false;
-        if (!out.problem.empty()) out.problem += "; ";
-        out.problem += e.what();
-    }
+    out.label = next.label;
+    out.series = next.codici.series;
     const std::string indur = deleteIndurFiles(folder);
     if (!indur.empty()) {
         if (!out.problem.empty()) out.problem += "; ";

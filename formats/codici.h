@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "formats/atomic_write.h"
 #include "model/array1.h"
 #include "model/case_depth.h"
 #include "model/run_label.h"
@@ -44,10 +45,26 @@ std::string nextSeries(const std::string& series);
 // and the series advances, otherwise the counter goes up by one.
 void advanceRun(CodiciFile& codici);
 
+// The run number the next calculation takes, before anything is written: CODICI read and
+// advanced, a missing or malformed file taken as a fresh one (carried items 0, series "AA",
+// counter 0, so the label is 1).
+struct NextRun {
+    CodiciFile codici;  // as it is to be written
+    RunLabel label;
+    bool freshCodici = false;  // CODICI was missing or malformed
+    std::string problem;       // why it was taken as a fresh one
+};
+// Throws FileError when something that is not a plain file (a folder, a FIFO, a device)
+// stands in the place of CODICI: no run number can be kept there.
+NextRun nextRun(const std::filesystem::path& folder);
+// CODICI of that run, added to a set of files written together.
+void addCodici(AtomicFileSet& set, const std::filesystem::path& folder, const NextRun& run);
+
 struct CodiciOutcome {
     RunLabel label;
     std::string series;
     bool freshCodici = false;  // CODICI was missing or malformed and has been made anew
+    bool notAFile = false;     // a folder (FIFO, device) stands in its place: nothing kept
     bool saved = true;         // CODICI holds the new counter
     std::string problem;       // why a fresh file was made, or why something failed
     // Always true: the caller must clear its case-depth values (gear selector and the
@@ -57,7 +74,7 @@ struct CodiciOutcome {
 
 // A new run label from folder/CODICI. A missing or malformed file is replaced by a fresh
 // one (carried items 0, series "AA", counter 0, so the label is 1); a file that cannot be
-// written leaves the label taken all the same. Deletes INDUR1 and INDUR2 (a missing file is
+// written, or a folder in its place (never replaced), leaves the label taken all the same. Deletes INDUR1 and INDUR2 (a missing file is
 // no error). Never throws for a file problem: the outcome says what happened.
 CodiciOutcome sCodici(const std::filesystem::path& folder);
 // The same, and clears the case-depth values.

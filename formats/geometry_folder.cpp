@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
+#include "formats/data_dir.h"
 #include "formats/format_error.h"
 
 namespace tkz {
@@ -12,10 +14,17 @@ std::filesystem::path geometryFolder() {
     if (const char* dir = std::getenv("TKZ_GEOMETRY_DIR"); dir != nullptr && *dir != '\0') {
         return dir;
     }
+    std::filesystem::path corvu;
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / "Corvuwd";
+        corvu = std::filesystem::path(home) / "Corvuwd";
+        std::error_code ec;
+        if (std::filesystem::is_directory(corvu, ec)) return corvu;
     }
-    throw FileError("Corvuwd", "no geometry folder: neither TKZ_GEOMETRY_DIR nor HOME is set");
+    if (const auto shipped = findDataDir()) return *shipped;
+    if (!corvu.empty()) return corvu;  // the reader tells that the file is missing
+    throw FileError("Corvuwd",
+                    "no geometry folder: neither TKZ_GEOMETRY_DIR nor HOME is set, and the "
+                    "shipped sample files are not found");
 }
 
 std::filesystem::path geometryFilePath(int number) {

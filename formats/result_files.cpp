@@ -20,17 +20,26 @@ void setResultMarkers(GearPair& pair, const Duty& duty, const Options& options) 
     pair.levelA[93] = options.E06;
 }
 
-void sFiles(const std::filesystem::path& folder, const ResultFilesState& st) {
-    writeSuppl(folder / kSupplFileName, supplFromPair(st.pair));
-    sFileWXY(folder, st.options, st.tools, st.results);
+void addResultFiles(AtomicFileSet& set, const std::filesystem::path& folder,
+                    const ResultFilesState& st) {
+    set.add(folder / kSupplFileName, supplBytes(supplFromPair(st.pair)));
+    const WxyFile wxy = wxyFromState(st.options, st.tools, st.results.wxyCutterFlag);
+    set.add(folder / kWxyFileName, wxyBytes(wxy));
+    st.results.wxyCutterFlag = wxy.cutterFlag;
     setResultMarkers(st.pair, st.duty, st.options);
     st.pair.memo.clear();
     st.pair.record6Text5.clear();
-    writeGeocar(
-        folder / kGeocarFileName,
-        geocarFromState(st.pair, st.label.number, st.options.methodCode, st.factors.materialCode));
-    writeRh(folder / kRhFileName, rhFromState(st.pair, st.results, st.label.text));
-    writeRf(folder / kRfFileName, rfFromState(st.results, st.label.text));
+    set.add(folder / kGeocarFileName,
+            geocarBytes(geocarFromState(st.pair, st.label.number, st.options.methodCode,
+                                        st.factors.materialCode)));
+    set.add(folder / kRhFileName, rhBytes(rhFromState(st.pair, st.results, st.label.text)));
+    set.add(folder / kRfFileName, rfBytes(rfFromState(st.results, st.label.text)));
+}
+
+void sFiles(const std::filesystem::path& folder, const ResultFilesState& st) {
+    AtomicFileSet set;
+    addResultFiles(set, folder, st);
+    set.commit();
 }
 
 }  // namespace tkz

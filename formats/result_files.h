@@ -1,10 +1,12 @@
 #pragma once
 // sFiles: the five result files of a rating run, from the workstation's state, in their
 // order: SUPPL, WXY, then the three level-vector markers and the cleared memo and fifth
-// text, then GEOCAR, RH and RF. Each file is written whole or not at all; a failure stops
-// the sequence with a FileError (files written before it stay).
+// text, then GEOCAR, RH and RF. The five are written as one set (formats/atomic_write.h):
+// all to temporary files first, then renamed into place, so a failure (a FileError) leaves
+// every result file of the earlier run as it was; never a mix of two runs.
 #include <filesystem>
 
+#include "formats/atomic_write.h"
 #include "model/duty.h"
 #include "model/factor_set.h"
 #include "model/gear_pair.h"
@@ -30,5 +32,10 @@ struct ResultFilesState {
 void setResultMarkers(GearPair& pair, const Duty& duty, const Options& options);
 
 void sFiles(const std::filesystem::path& folder, const ResultFilesState& state);
+// The same five files added to a set that the caller commits with files of its own.
+void addResultFiles(AtomicFileSet& set, const std::filesystem::path& folder,
+                    const ResultFilesState& state);
+// The names of the five files, in the order they are written.
+inline constexpr const char* kResultFileNames[] = {"SUPPL", "WXY", "GEOCAR", "RH", "RF"};
 
 }  // namespace tkz

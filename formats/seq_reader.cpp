@@ -2,12 +2,12 @@
 // item by item.
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "formats/encoding.h"
 #include "formats/file_lookup.h"
+#include "formats/plain_file.h"
 #include "formats/seqfile.h"
 
 namespace tkz {
@@ -78,23 +78,9 @@ SeqReader::SeqReader(std::string text, std::string name)
     : text_(std::move(text)), name_(std::move(name)) {}
 
 SeqReader SeqReader::open(const std::filesystem::path& path) {
-    namespace fs = std::filesystem;
     const auto found = findFileNoCase(path.parent_path(), path.filename().string());
     if (!found) throw FileError(path.string(), "not found");
-    const std::string name = found->string();
-    std::error_code ec;
-    if (fs::is_directory(*found, ec)) throw FileError(name, "is a folder, not a file");
-
-    std::ifstream in(*found, std::ios::binary);
-    if (!in) throw FileError(name, "cannot be opened");
-    std::string bytes;
-    char chunk[65536];
-    while (in && bytes.size() <= kMaxFileSize) {
-        in.read(chunk, sizeof chunk);
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) throw FileError(name, "cannot be read");
-    return fromBytes(bytes, name);
+    return fromBytes(readPlainFile(*found, kMaxFileSize), found->string());
 }
 
 SeqReader SeqReader::fromBytes(std::string_view bytes, std::string name) {

@@ -57,7 +57,8 @@ public:
     static constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
 
     // Reads the whole file (name matched without regard to case). Throws FileError when it
-    // cannot be found or read, FormatError when it exceeds kMaxFileSize.
+    // cannot be found or read or is not a plain file (a folder, a FIFO, a device: refused at
+    // once), FormatError when it exceeds kMaxFileSize.
     static SeqReader open(const std::filesystem::path& path);
     // Content already in memory; name is used in error messages.
     static SeqReader fromBytes(std::string_view bytes, std::string name);

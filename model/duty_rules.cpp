@@ -110,6 +110,17 @@ std::optional<Refusal> checkTorque(int level, double T1, double previousT1) {
     return std::nullopt;
 }
 
+std::optional<Refusal> checkKA(double KA) {
+    if (KA > 0.0) return std::nullopt;
+    return Refusal{"KA must be above 0", kKaNotPositiveText, 0};
+}
+
+std::optional<Refusal> checkLevelHours(int level, double hours) {
+    if (hours >= 0.0) return std::nullopt;
+    return Refusal{"the hours of " + levelText(level) + " must not be negative",
+                   kNegativeHoursText, level};
+}
+
 std::optional<Refusal> checkKsh(double Ksh) {
     if (Ksh < 1.0) return Refusal{"Ksh must be at least 1", kKshBelowOneText, 0};
     return std::nullopt;
@@ -130,6 +141,40 @@ std::optional<Refusal> checkKHalphaUser(double KHalphaUser) {
     return std::nullopt;
 }
 
+std::optional<Refusal> checkKmIso(double KmIso) {
+    if (KmIso >= 0.0) return std::nullopt;
+    return Refusal{"the global Km must not be negative (0: not used)", kNegativeKmText, 0};
+}
+
+namespace {
+
+std::string gearText(int g) {
+    return g == 1 ? "the pinion" : "the wheel";
+}
+
+}  // namespace
+
+std::optional<Refusal> checkRimRatio(int g, double ratio) {
+    if (ratio >= 0.0) return std::nullopt;
+    return Refusal{"the rim ratio of " + gearText(g) +
+                       " must not be negative (0: solid, \"unknown\": not known)",
+                   kNegativeRimText, 0};
+}
+
+std::optional<Refusal> checkCutterTeeth(int g, double z0) {
+    if (z0 >= 0.0) return std::nullopt;
+    return Refusal{"the number of teeth Z0 of the cutter of " + gearText(g) +
+                       " must not be negative (0: no cutter)",
+                   kNegativeCutterTeethText, 0};
+}
+
+std::optional<Refusal> checkCutterTipRadius(int g, double rho0) {
+    if (rho0 >= 0.0) return std::nullopt;
+    return Refusal{"the tip radius Ro_a0/Mn of the cutter of " + gearText(g) +
+                       " must not be negative",
+                   kNegativeCutterRadiusText, 0};
+}
+
 std::optional<Refusal> checkUsefulFaceWidth(double Bu) {
     if (Bu > 0.0) return std::nullopt;
     return Refusal{"the useful face width Bu must be above 0", kUsefulFaceWidthNotPositiveText, 0};
@@ -147,6 +192,9 @@ std::optional<Refusal> checkContactCount(double typed) {
 }
 
 std::optional<Refusal> checkHours(const Duty& duty) {
+    for (int i = 1; i <= duty.levelCount; ++i) {
+        if (auto r = checkLevelHours(i, duty.hours[i])) return r;
+    }
     double sum = 0.0;
     for (int i = 1; i <= duty.levelCount; ++i) sum += duty.hours[i];
     if (sum > 0.0) return std::nullopt;
@@ -160,6 +208,27 @@ std::optional<Refusal> checkDuty(const Duty& duty) {
         if (auto r = checkTorque(i, duty.T1[i], i > 1 ? duty.T1[i - 1] : 0.0)) return r;
     }
     return checkHours(duty);
+}
+
+std::optional<Refusal> checkDriveAndOptions(const Duty& duty, const Options& options,
+                                            const Tools& tools) {
+    if (auto r = checkKA(duty.KA)) return r;
+    for (int g = 1; g <= 2; ++g) {
+        if (auto r = checkContactCount(duty.contacts[g])) return r;
+    }
+    if (auto r = checkKsh(duty.Ksh)) return r;
+    for (int g = 1; g <= 2; ++g) {
+        if (auto r = checkRimRatio(g, duty.rimRatio[g])) return r;
+    }
+    if (options.khAlphaUser != 0) {
+        if (auto r = checkKHalphaUser(options.khAlphaUserValue)) return r;
+    }
+    if (auto r = checkKmIso(options.KmIso)) return r;
+    for (int g = 1; g <= 2; ++g) {
+        if (auto r = checkCutterTeeth(g, tools.z0[g])) return r;
+        if (auto r = checkCutterTipRadius(g, tools.rho0[g])) return r;
+    }
+    return std::nullopt;
 }
 
 bool settleMultipleDrive(Duty& duty) {

@@ -10,6 +10,9 @@
 
 #include "model/duty.h"
 #include "model/gear_pair.h"
+#include "model/options.h"
+#include "model/refusal.h"
+#include "model/tools.h"
 
 namespace tkz {
 
@@ -46,13 +49,8 @@ struct LevelLoad {
 };
 LevelLoad levelLoad(double typed, bool powerMode, double n1, bool planetary);
 
-// A typed value that a dialogue refuses. `dialogueText` is the workstation's own message (the
-// caption it shows); `reason` says the same for the command line.
-struct Refusal {
-    std::string reason;
-    std::string dialogueText;
-    int level = 0;  // the load level concerned, 0 when none
-};
+// A typed value that a dialogue refuses (model/refusal.h): `dialogueText` is the workstation's
+// own message (the caption it shows); `reason` says the same for the command line.
 
 inline constexpr const char* kTooManyLevelsText = "   Max. 8 !  Click e correggere.";
 inline constexpr const char* kTooFewLevelsText = "   Min. 1 !  Click e correggere.";
@@ -72,6 +70,13 @@ inline constexpr const char* kTooFewContactsText = "   Min. 1 !  Click e corregg
 inline constexpr const char* kTooManyContactsText = "   Max. 32767 !  Click e correggere.";
 // A typed number too large for its rounding (the rounding would overflow).
 inline constexpr const char* kNumberOutOfRangeText = "   Numero fuori campo !  Correggere.";
+inline constexpr const char* kKaNotPositiveText = "   Ka deve essere maggiore di 0 !";
+inline constexpr const char* kNegativeHoursText = "   Le ore non possono essere negative !";
+inline constexpr const char* kNegativeKmText = "   Km non può essere negativo !  (0 = non usato)";
+inline constexpr const char* kNegativeRimText =
+    "  Il rapporto di spessore non può essere negativo !  (Invio a vuoto = ruota massiccia)";
+inline constexpr const char* kNegativeCutterTeethText = "   Z0 non può essere negativo !";
+inline constexpr const char* kNegativeCutterRadiusText = "   Ro_a0/Mn non può essere negativo !";
 
 // Level count: 1 to 8.
 std::optional<Refusal> checkLevelCount(int count);
@@ -80,12 +85,24 @@ std::optional<Refusal> checkSpeed(int level, double n1);
 // Torque of level i (as stored): above 0, and not above the torque of the previous level
 // (previousT1 is ignored for level 1). Equal loads are allowed.
 std::optional<Refusal> checkTorque(int level, double T1, double previousT1);
+// KA as stored: above 0 (every load and every life scales with it).
+std::optional<Refusal> checkKA(double KA);
+// The hours of level i as stored: not negative (0 is a level without time).
+std::optional<Refusal> checkLevelHours(int level, double hours);
 // Ksh as stored: at least 1.
 std::optional<Refusal> checkKsh(double Ksh);
 // Bf_g as stored against Bu: refused when Bu rounded to 0.001 is greater (gear 1 or 2).
 std::optional<Refusal> checkBendingFaceWidth(int g, double Bf, double Bu);
 // KHα_user as stored: at least 1.
 std::optional<Refusal> checkKHalphaUser(double KHalphaUser);
+// The global Km of ISO as stored: not negative (0: not used).
+std::optional<Refusal> checkKmIso(double KmIso);
+// The rim ratio of gear g as stored: not negative (0 solid, 10000 unknown).
+std::optional<Refusal> checkRimRatio(int g, double ratio);
+// A cutter's number of teeth Z0 (0: no cutter) and its tip radius Ro_a0/Mn, as stored: not
+// negative.
+std::optional<Refusal> checkCutterTeeth(int g, double z0);
+std::optional<Refusal> checkCutterTipRadius(int g, double rho0);
 // A typed useful face width Bu: above 0 (the rating divides by it).
 std::optional<Refusal> checkUsefulFaceWidth(double Bu);
 // A contact count as typed (before the conversion to a whole number): the conversion must
@@ -93,8 +110,14 @@ std::optional<Refusal> checkUsefulFaceWidth(double Bu);
 std::optional<Refusal> checkContactCount(double typed);
 // The hours of levels 1..levelCount: they must sum above 0 (the shares divide by the sum).
 std::optional<Refusal> checkHours(const Duty& duty);
-// Every level of a complete duty: count, speeds, torques in order, hours summing above 0.
+// Every level of a complete duty: count, speeds, torques in order, hours not negative and
+// summing above 0.
 std::optional<Refusal> checkDuty(const Duty& duty);
+// Everything typed for a rating besides the levels: KA, the drive (contact counts, Ksh), the
+// rim ratios once answered, the ISO options (KH_alfa when chosen, the global Km) and the
+// cutters.
+std::optional<Refusal> checkDriveAndOptions(const Duty& duty, const Options& options,
+                                            const Tools& tools);
 
 // The multiple-drive rule at the end of its dialogue: with no alternating load and fewer than
 // three contacts in all, the drive is single after all (counts 1 and 1, Ksh 1). Returns true

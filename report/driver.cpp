@@ -3,6 +3,8 @@
 #include "formats/format_error.h"
 #include "kernel/numtext.h"
 #include "report/adjustment_factors.h"
+#include "report/plot_life_page.h"
+#include "report/plot_root_page.h"
 #include "report/section_bending.h"
 #include "report/section_case_depth.h"
 #include "report/section_general.h"
@@ -109,13 +111,48 @@ std::string rfiCaption(int v) {
     return v == 18 ? "R &F I  -  K.P." : "R &F I  -  ISO";
 }
 
+namespace {
+
+// The pictures after a section: the life curves of the life blocks it printed (from `first`
+// on) and, after the bending section, the tooth roots.
+void printPlots(Report& r, std::size_t first, bool bending) {
+    if (!r.plots) return;
+    for (std::size_t k = first; k < r.lifePlots.size(); ++k) {
+        printLifePlotPage(r.page, r.jobText(), r.lifePlots[k]);
+    }
+    if (!bending || !r.rootPictures) return;
+    // One page per method: ISO first, as the sections.
+    const std::vector<RootPicture> pictures = r.rootPictures(r);
+    for (const bool agma : {false, true}) {
+        std::vector<RootPicture> page;
+        for (const RootPicture& pic : pictures) {
+            if (pic.agma == agma) page.push_back(pic);
+        }
+        if (!page.empty()) printRootPicturePage(r.page, r.jobText(), page);
+    }
+}
+
+void pittingWithPlots(Report& r) {
+    const std::size_t first = r.lifePlots.size();
+    sProch(r);
+    printPlots(r, first, false);
+}
+
+void bendingWithPlots(Report& r) {
+    const std::size_t first = r.lifePlots.size();
+    sProcf(r);
+    printPlots(r, first, true);
+}
+
+}  // namespace
+
 void printReport(Report& r, Printout what) {
     switch (what) {
         case Printout::PittingOnly:
-            sProch(r);
+            pittingWithPlots(r);
             break;
         case Printout::BendingOnly:
-            sProcf(r);
+            bendingWithPlots(r);
             break;
         case Printout::Report:
             if (r.runMode == 5) {
@@ -129,8 +166,8 @@ void printReport(Report& r, Printout what) {
                 if (r.runCode < 3) break;
             }
             // sProch, then sProcf unless only the pitting report was asked for.
-            if (r.rhLevels != 0) sProch(r);
-            if (r.rfLevels != 0 && r.runCode != 3) sProcf(r);
+            if (r.rhLevels != 0) pittingWithPlots(r);
+            if (r.rfLevels != 0 && r.runCode != 3) bendingWithPlots(r);
             break;
     }
     r.page.endPage();
@@ -143,7 +180,7 @@ std::string pdfFileName(Language lang, int jobNumber) {
 }
 
 ReportOutcome composeReport(Language lang, const fs::path& folder, ui::PrintSink& sink,
-                            const ui::FontMetrics& metrics) {
+                            const ui::FontMetrics& metrics, const ReportOptions& options) {
     using Status = ReportOutcome::Status;
     ReportData data;
     try {
@@ -172,6 +209,8 @@ ReportOutcome composeReport(Language lang, const fs::path& folder, ui::PrintSink
 
     ReportPrinter page(lang, sink, metrics);
     Report r(lang, data, page);
+    r.plots = options.plots;
+    r.rootPictures = options.rootPictures;
     presetVersions(r);
     Printout what = Printout::Report;
     if (r.runMode == 0) {

@@ -3,6 +3,7 @@
 // print them. `tkz report` runs composeReport(); the window programs (report_window.h) run
 // the same steps and add the interactive choice screen of runMode 0.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,17 @@ enum class Printout {
 };
 
 // Prints what `what` names with the decisions on r, and ends the last print job. Throws
-// CalcError from a section that cannot compute.
+// CalcError from a section that cannot compute. With r.plots, a page of life curves follows
+// the pitting section and the bending section, and the tooth-root pictures (r.rootPictures)
+// follow the bending section.
 void printReport(Report& r, Printout what = Printout::Report);
+
+// What `tkz report` may add to the programs' report.
+struct ReportOptions {
+    bool plots = false;  // --plots: Report::plots
+    // Report::rootPictures
+    std::function<std::vector<RootPicture>(const Report&)> rootPictures;
+};
 
 struct ReportOutcome {
     enum class Status {
@@ -83,8 +93,8 @@ struct ReportOutcome {
 // writes them; runMode 0 as its codes say, without the choice screen (every available
 // section in its K.P. version). Pages go to `sink`; the caller calls sink.finish().
 // metrics: in printer units.
-ReportOutcome composeReport(Language lang, const std::filesystem::path& folder,
-                            ui::PrintSink& sink, const ui::FontMetrics& metrics);
+ReportOutcome composeReport(Language lang, const std::filesystem::path& folder, ui::PrintSink& sink,
+                            const ui::FontMetrics& metrics, const ReportOptions& options = {});
 
 // "Vuvori-12.pdf": the file name of a run's PDF.
 std::string pdfFileName(Language lang, int jobNumber);

@@ -6,6 +6,7 @@
 #include "kernel/checked.h"
 #include "kernel/numtext.h"
 #include "kernel/rounding.h"
+#include "report/life_block_plot.h"
 
 namespace tkz::report {
 
@@ -214,6 +215,9 @@ bool pittingPageBreak(int level, int levels) {
 LifeTable printLifeBlock(Report& r, const LifeBlockSpec& spec, const LifeInput& in) {
     if (in.gear[2].cyclesPerRev == 0.0 || in.levels.empty()) return {};
     const LifeTable t = lifeTable(in);
+    r.lifePlots.push_back(lifeBlockPlot(
+        in, t, spec.section == TextSection::Bending ? LifeMode::Bending : LifeMode::Pitting,
+        spec.agma || in.gear[1].knee != 1.0));
     ReportPrinter& p = r.page;
     const auto tr = [&](std::string_view italian) { return std::string(r.tr(spec.section, italian)); };
     const int n = static_cast<int>(in.levels.size());

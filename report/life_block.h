@@ -126,6 +126,9 @@ LifeTable lifeTable(const LifeInput& in);
 // `section`). The defaults are those of RH-ISO.
 struct LifeBlockSpec {
     TextSection section = TextSection::Pitting;
+    // The AGMA sections (the life-curve page names the method; a knee other than 1, as AGMA
+    // bending has, also says AGMA).
+    bool agma = false;
     std::string qwLabel = "Fattore di carico di snervamento di superficie";
     std::string loadSymbol = "QH";
     std::string warning = "- Attenzione:";
@@ -150,7 +153,7 @@ struct LifeBlockSpec {
 };
 
 // Computes the table of `in` and prints the block (see the top of this file). Returns the
-// table.
+// table. The block's figures are also kept in r.lifePlots for the life-curve pages.
 LifeTable printLifeBlock(Report& r, const LifeBlockSpec& spec, const LifeInput& in);
 
 // ---- line helpers of the two-column tables -----------------------------------------------

@@ -180,6 +180,11 @@ void ReportPrinter::line(double x1, double y1, double x2, double y2) {
     page_.items.emplace_back(item);
 }
 
+void ReportPrinter::draw(ui::DrawItem item) {
+    if (!open_) throw std::logic_error("report picture outside a page (sPag first)");
+    page_.items.push_back(std::move(item));
+}
+
 void ReportPrinter::rule(Rule kind) {
     y_ += kRuleStep;
     if (kind == Rule::Full) {

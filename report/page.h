@@ -101,6 +101,8 @@ public:
     void sSqr();
 
     double textWidth(std::string_view utf8) const;
+    // The metrics the page is composed with (pictures measure their own labels).
+    const ui::FontMetrics& metrics() const { return metrics_; }
 
     // ---- font --------------------------------------------------------------------------
     void setBold(bool on) { font_.bold = on; }
@@ -115,6 +117,11 @@ public:
     void line(double x1, double y1, double x2, double y2);
     // cursorY += 6.6225 and a line there: -3..157 (Full) or 0..154 (Inner).
     void rule(Rule kind);
+
+    // ---- pictures ----------------------------------------------------------------------
+    // Any drawn item, as it is, on the open page (the plot pages draw their own lines, boxes
+    // and texts with colours and fonts of their own). The cursor is not moved.
+    void draw(ui::DrawItem item);
 
     // ---- two-column tables (pitting and bending) -----------------------------------------
     // svert: the column header "Pignone" / "Ruota" with its lines (at y = 19 with no line

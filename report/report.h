@@ -8,10 +8,14 @@
 // (cdiv, clog, csqrt, cpow, checked) throw tkz::CalcError, or throws it itself. The driver
 // ends the report there with "Errore.  Imporre l'uscita col mouse." (exit status 3 for
 // `tkz report`); what was composed so far is still printed.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/checked.h"
+#include "model/life_plot.h"
+#include "model/root_picture.h"
 #include "report/language.h"
 #include "report/numbers.h"
 #include "report/page.h"
@@ -41,6 +45,14 @@ public:
     bool rhaOn = false;
     bool rfiOn = false;
     bool rfaOn = false;
+
+    // ---- pictures (`tkz report --plots`; off in Vuvori and Vidu, whose report stays as it is)
+    bool plots = false;
+    std::vector<LifePlot> lifePlots;  // every life block printed, in order (printLifeBlock)
+    // The tooth-root pictures of the run, for the bending sections that are on: the report has
+    // no root geometry of its own, so whoever can compute it supplies them (tkz report, through
+    // the engine). Empty: none.
+    std::function<std::vector<RootPicture>(const Report&)> rootPictures;
 
     // The pair description cut for printing (the 79/70 rule); titleLine1 may be empty.
     std::string titleLine1;

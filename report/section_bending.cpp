@@ -131,6 +131,7 @@ bool levelPageBreak(int level, int levels) {
 LifeBlockSpec lifeSpec(bool agma) {
     LifeBlockSpec spec;
     spec.section = TextSection::Bending;
+    spec.agma = agma;
     spec.qwLabel = "Fattore di carico massimo ammesso";
     spec.loadSymbol = "QF";
     spec.warning = "- Attenz.:";

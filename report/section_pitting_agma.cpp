@@ -147,6 +147,7 @@ void printAgmaSection(Report& r) {
     printLimitLines(r, v);
 
     LifeBlockSpec spec;
+    spec.agma = true;
     spec.qwLabel = "Fattore di carico massimo ammesso";
     spec.safetyLabel = "Fatt. sicurezza x affidabilità per la durata richiesta";
     spec.safetySymbol = "SH·KR";

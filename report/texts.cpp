@@ -9,9 +9,9 @@ namespace tkz::report {
 
 namespace {
 
-constexpr TextSection kSections[] = {TextSection::Common,  TextSection::Geometry,
-                                     TextSection::General, TextSection::Pitting,
-                                     TextSection::Bending, TextSection::CaseDepth};
+constexpr TextSection kSections[] = {
+    TextSection::Common,  TextSection::Geometry,  TextSection::General, TextSection::Pitting,
+    TextSection::Bending, TextSection::CaseDepth, TextSection::Plots};
 
 const char* sectionName(TextSection s) {
     switch (s) {
@@ -21,6 +21,7 @@ const char* sectionName(TextSection s) {
         case TextSection::Pitting: return "pitting";
         case TextSection::Bending: return "bending";
         case TextSection::CaseDepth: return "case depth";
+        case TextSection::Plots: return "plots";
     }
     return "?";
 }
@@ -33,6 +34,7 @@ std::span<const TextEntry> tableOf(TextSection s) {
         case TextSection::Pitting: return pittingTexts();
         case TextSection::Bending: return bendingTexts();
         case TextSection::CaseDepth: return caseDepthTexts();
+        case TextSection::Plots: return plotTexts();
     }
     return {};
 }

@@ -16,7 +16,7 @@
 
 namespace tkz::report {
 
-enum class TextSection { Common, Geometry, General, Pitting, Bending, CaseDepth };
+enum class TextSection { Common, Geometry, General, Pitting, Bending, CaseDepth, Plots };
 
 struct TextEntry {
     std::string_view italian;
@@ -30,6 +30,7 @@ std::span<const TextEntry> generalTexts();    // texts_general.cpp
 std::span<const TextEntry> pittingTexts();    // texts_pitting.cpp
 std::span<const TextEntry> bendingTexts();    // texts_bending.cpp
 std::span<const TextEntry> caseDepthTexts();  // texts_case_depth.cpp
+std::span<const TextEntry> plotTexts();       // texts_plots.cpp
 
 // The text to print for `italian`: itself in Italian, the English entry in English. A text
 // found in no table is recorded (missingTexts) and comes back as the Italian.

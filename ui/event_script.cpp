@@ -1,6 +1,8 @@
 #include "ui/event_script.h"
 
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -154,10 +156,29 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
 }
 
 std::vector<ScriptEvent> readScriptFile(const std::string& path) {
+    // Only a plain file: a folder would read as an empty script (nothing run, status 0), a
+    // FIFO or a device would block or never end.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) {
+        throw ScriptError(0, "the event script " + path + " does not exist");
+    }
+    if (st.type() == fs::file_type::directory) {
+        throw ScriptError(0, "the event script " + path + " is a folder, not a file");
+    }
+    if (st.type() != fs::file_type::regular) {
+        throw ScriptError(0, "the event script " + path + " is not a plain file");
+    }
+    constexpr std::uintmax_t kMaxScriptSize = std::uintmax_t{16} << 20;
+    if (fs::file_size(path, ec) > kMaxScriptSize) {
+        throw ScriptError(0, "the event script " + path + " is larger than 16 MiB");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(0, "cannot read the event script " + path);
     std::ostringstream content;
     content << in.rdbuf();
+    if (in.bad()) throw ScriptError(0, "cannot read the event script " + path);
     return parseScript(content.str());
 }
 

@@ -188,7 +188,16 @@ private:
 
     void applicationFactor() {
         Duty& duty = ws_.state().duty();
-        duty.KA = typedKA(decimalCommaNumber(ws_.textBox(1).text));
+        const double KA = typedKA(decimalCommaNumber(ws_.textBox(1).text));
+        // Every load and life scales with KA: 0 or less is no duty to rate.
+        if (auto refusal = checkKA(KA)) {
+            duty.KA = 0.0;
+            ws_.label(1).text = refusal->dialogueText;
+            ws_.textBox(1).text.clear();
+            ws_.setFocus("Text1");
+            return;
+        }
+        duty.KA = KA;
         ws_.label(1).text = kKaPrompt;
         ws_.textBox(1).text = fVq(duty.KA);
         // A new KA asks for the count again, and the levels after it.
@@ -333,7 +342,15 @@ private:
         Duty& duty = s.duty();
         const int i = level_;
         // The plain reading: a comma ends the number.
-        duty.hours[i] = typedHours(lenientNumber(ws_.textBox(5).text));
+        const double hours = typedHours(lenientNumber(ws_.textBox(5).text));
+        // Negative hours would enter the shares and the cumulative life.
+        if (auto refusal = checkLevelHours(i, hours)) {
+            ws_.label(5).text = refusal->dialogueText;
+            ws_.textBox(5).text.clear();
+            ws_.setFocus("Text5");
+            return;
+        }
+        duty.hours[i] = hours;
         s.pair().levelA[levelBaseA(i) + 3] = duty.hours[i];
         if (i < duty.levelCount) {
             level_ = i + 1;

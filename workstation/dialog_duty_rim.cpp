@@ -66,6 +66,12 @@ public:
             ws_.setFocus(box);
             return;
         }
+        if (auto refusal = checkRimRatio(box == "Text6" ? 1 : 2, ratio)) {
+            ws_.control("Label" + box.substr(4)).text = refusal->dialogueText;
+            ws_.control(box).text.clear();
+            ws_.setFocus(box);
+            return;
+        }
         answer(box, ratio);
     }
 

@@ -2,14 +2,14 @@
 
 #include <array>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "formats/atomic_write.h"
 #include "formats/factor_set_file.h"
 #include "formats/file_lookup.h"
 #include "formats/format_error.h"
+#include "formats/plain_file.h"
+#include "formats/seqfile.h"
 #include "ui/control.h"
 #include "workstation/workstation.h"
 
@@ -41,13 +41,10 @@ std::string cellText(int k, const std::string& caption) {
     return (k < 10 ? "  " : "") + std::to_string(k) + "  -  " + caption;
 }
 
-// The archive set over the working set, whole or not at all.
+// The archive set over the working set, whole or not at all (a plain file only: a folder or a
+// FIFO named like a set is refused at once).
 void copySet(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) throw FileError(from.string(), "cannot be opened");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw FileError(from.string(), "cannot be read");
-    writeFileAtomically(to, bytes);
+    writeFileAtomically(to, readPlainFile(from, SeqReader::kMaxFileSize));
 }
 
 class FactorSetDialogue final : public FactorDialogue {

@@ -9,6 +9,7 @@
 #include "kernel/checked.h"
 #include "kernel/numtext.h"
 #include "model/duty_rules.h"
+#include "model/pair_checks.h"
 #include "model/pair_derivation.h"
 #include "ui/keys.h"
 #include "workstation/workstation.h"
@@ -21,6 +22,9 @@ constexpr const char* kFilePrompt =
     "Numero del file di geometria da leggere:  1, 2 o 3  (file1, file2, file3 di Corvu)";
 constexpr const char* kFileNotFound =
     "    File non trovato! Correggere, oppure Click + Invio per svuotare e tornare al menu";
+// A file whose pair cannot exist: the caption names the value at fault.
+constexpr const char* kFileRefused = "    File non accettabile:  ";
+constexpr const char* kFileRefusedTail = ".  Correggere, oppure Click + Invio per tornare al menu";
 constexpr const char* kSingleGear =
     "E' stato chiamato un file di ruota singola! Non si può calcolare la resistenza.";
 constexpr const char* kBuMissing =
@@ -97,6 +101,11 @@ private:
         DerivedPair derived;
         try {
             file = readGeometryFile(geometryFilePath(number), s.pair().supplInts);
+            // A pair that cannot exist is not taken: said with the value at fault.
+            if (auto refusal = checkPairData(file.pair)) {
+                failure(std::string(kFileRefused) + refusalDialogueText(*refusal) + kFileRefusedTail);
+                return;
+            }
             derived = derivePair(file.pair);
         } catch (const std::exception&) {
             failure();
@@ -129,9 +138,9 @@ private:
         ws_.setFocus("Text5");
     }
 
-    void failure() {
+    void failure(const std::string& caption = kFileNotFound) {
         failed_ = true;
-        ws_.label(2).text = kFileNotFound;
+        ws_.label(2).text = caption;
         ws_.textArea().clear();
         ws_.setFocus("Text2");
     }

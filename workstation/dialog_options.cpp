@@ -297,6 +297,14 @@ private:
         WorkstationState& s = ws_.state();
         const auto Km = ws_.typedNumber(7, typedKmIso);
         if (!Km) return;
+        // The option is final: a negative Km, which would rate negative loads, is refused
+        // before it is taken.
+        if (auto refusal = checkKmIso(*Km)) {
+            ws_.label(7).text = refusal->dialogueText;
+            ws_.textBox(7).text.clear();
+            ws_.setFocus("Text7");
+            return;
+        }
         s.options().KmIso = *Km;
         s.options().optionsFlag = 0;
         ws_.textArea().clear();

@@ -128,7 +128,13 @@ public:
         ui::Control& c = ws_.control(box);
         if (slot == 0) {
             // The plain reading: a text that is not a number gives 0, no cutter.
-            tools.z0[g] = typedCutterTeeth(lenientNumber(c.text));
+            const double z0Typed = typedCutterTeeth(lenientNumber(c.text));
+            if (auto refusal = checkCutterTeeth(g, z0Typed)) {
+                refuse(box, refusal->dialogueText);
+                return;
+            }
+            tools.z0[g] = z0Typed;
+            ws_.label(z0).text = captions_[z0];
             c.text = fVq(tools.z0[g]);
             // Typed without the click that opens the cutter's boxes: open them now.
             if (!ws_.textBox(z0 + 1).enabled) openCutter(g, false);
@@ -157,6 +163,10 @@ public:
                 outOfRange(box);
                 return;
             }
+            if (auto refusal = checkCutterTipRadius(g, rho)) {
+                refuse(box, refusal->dialogueText);
+                return;
+            }
             tools.rho0[g] = rho;
             ws_.label(z0 + 2).text = captions_[z0 + 2];
             c.text = fVq(tools.rho0[g]);
@@ -176,12 +186,14 @@ private:
         return {};
     }
 
-    // A number too large for its rounding: said in the caption of its box (Label k for Text k).
-    void outOfRange(const std::string& box) {
-        ws_.control("Label" + box.substr(4)).text = kNumberOutOfRangeText;
+    // A refused number: said in the caption of its box (Label k for Text k).
+    void refuse(const std::string& box, const std::string& text) {
+        ws_.control("Label" + box.substr(4)).text = text;
         ws_.control(box).text.clear();
         ws_.setFocus(box);
     }
+    // A number too large for its rounding.
+    void outOfRange(const std::string& box) { refuse(box, kNumberOutOfRangeText); }
 
     void row(int k, const char* caption, const std::string& text, bool enabled) {
         captions_[k] = caption;

@@ -43,6 +43,13 @@ inline constexpr const char* kKeepsNoData = failure_text::kKeepsNoData;
 inline constexpr const char* kCalcErrorExternal = failure_text::kCalcErrorExternal;
 inline constexpr const char* kCalcErrorInternal = failure_text::kCalcErrorInternal;
 
+// A rating refused before it runs: the value at fault follows on the next line.
+inline constexpr const char* kRatingRefused =
+    "I dati non consentono il calcolo: correggere il valore indicato.";
+inline constexpr const char* kRatingRefusedFactors =
+    "I dati TKZ scelti non consentono il calcolo con questo metodo: sceglierne altri "
+    "(dati tkz) o correggerli.";
+
 // The target-life entry (tkzaut_m).
 inline constexpr const char* kTargetLifeTitle = "Modifica dei carichi per durata voluta.";
 inline constexpr const char* kTargetLifeChoice =

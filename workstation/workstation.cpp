@@ -271,7 +271,11 @@ void Workstation::sAllDelEnd() {
 void Workstation::sCodici() {
     const CodiciOutcome outcome = tkz::sCodici(folder_, state_.caseDepth);
     state_.runLabel = outcome.label;
-    if (outcome.freshCodici && !freshCodiciTold_) {
+    if (outcome.notAFile) {
+        pendingNotice_ =
+            "Al posto del file CODICI c'è una cartella (o un file speciale): la numerazione delle "
+            "elaborazioni non si può conservare.";
+    } else if (outcome.freshCodici && !freshCodiciTold_) {
         freshCodiciTold_ = true;
         pendingNotice_ =
             "Il file CODICI mancava o non era leggibile: ne è stato creato uno nuovo (numerazione "
@@ -325,6 +329,12 @@ bool Workstation::runRating() {
 
 bool Workstation::guardRating(const std::function<void()>& rate) {
     WorkstationState& s = state_;
+    // The same checks as the dialogues', over everything the run reads: a factor set whose
+    // limits or exponents are not positive for this method is found here.
+    if (const auto refused = checkRunInputs(s.rating)) {
+        refuseRating(*refused);
+        return false;
+    }
     try {
         rate();
         return true;
@@ -343,6 +353,20 @@ bool Workstation::guardRating(const std::function<void()>& rate) {
         s.calcErrorFlag = 1;
         return false;
     }
+}
+
+void Workstation::refuseRating(const RunInputRefusal& refused) {
+    WorkstationState& s = state_;
+    // The data at fault must be given again before any output: a factor set is chosen anew.
+    if (refused.what == RunInput::FactorSet) s.factorFlag = 0;
+    sCommSi();
+    sScalV();
+    textArea().clear();
+    setCursor(0, 50);
+    putLine(refused.what == RunInput::FactorSet ? text::kRatingRefusedFactors
+                                                : text::kRatingRefused,
+            1.25);
+    put("   " + refusalDialogueText(refused.refusal));
 }
 
 bool Workstation::writeResultFiles() {

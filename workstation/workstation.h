@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/run_inputs.h"
 #include "ui/form.h"
 #include "workstation/dialogue.h"
 #include "workstation/state.h"
@@ -138,6 +139,8 @@ private:
     void helpPage();
     void targetLifeKey();
     void drawPendingNotice();
+    // A state that the run cannot rate: the value at fault in the text area, the menu back.
+    void refuseRating(const RunInputRefusal& refused);
 
     Variant variant_;
     std::filesystem::path folder_;

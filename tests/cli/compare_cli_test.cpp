@@ -94,7 +94,7 @@ TEST_F(CompareCommand, EachColumnIsThePlainRatingByItsMethod) {
     }
 }
 
-// Cf = 0 in the factor set: the AGMA ratings divide by zero, the ISO ones do not use it.
+// Cf = 0 in the factor set: the AGMA ratings refuse the set, the ISO ones do not use it.
 TEST_F(CompareCommand, AFailingMethodShowsItsMessageWhileTheOthersPrint) {
     const fs::path work = workFolder();
     std::string set = bytesOf(work / "Dhf1");
@@ -116,15 +116,15 @@ TEST_F(CompareCommand, AFailingMethodShowsItsMessageWhileTheOthersPrint) {
         const bool agma = k >= 3;
         EXPECT_EQ(m["rated"].get<bool>(), !agma) << m["method"];
         if (agma) {
-            EXPECT_EQ(m["status"], 3);
-            EXPECT_NE(m["message"].get<std::string>().find("Errore nel calcolo"),
-                      std::string::npos);
+            EXPECT_EQ(m["status"], 2);
+            EXPECT_NE(m["message"].get<std::string>().find("Cf_1 = 0"), std::string::npos)
+                << m["message"];
         } else {
             EXPECT_GT(m["rating"]["safety"]["SH2"][0][0].get<double>(), 0.0);
         }
     }
     // The message runs down its column; the ISO columns still hold their values.
-    EXPECT_NE(o.out.find("rated           rated           rated Errore nel      Errore nel"),
+    EXPECT_NE(o.out.find("rated           rated           rated file \"no-cf\":   file \"no-cf\":"),
               std::string::npos)
         << o.out;
     const std::size_t row = o.out.find("  SH² fatigue");
@@ -133,13 +133,16 @@ TEST_F(CompareCommand, AFailingMethodShowsItsMessageWhileTheOthersPrint) {
     EXPECT_EQ(std::count(line.begin(), line.end(), '.'), 3) << line;
 }
 
-TEST_F(CompareCommand, AllMethodsFailingIsACalculationError) {
+TEST_F(CompareCommand, ACaseNoMethodCanRateEndsWithItsStatus) {
     workFolder();
-    put(root_ / "case.toml", "geometry = " + quoted(kDataDir / "file2") +
-                                 "\nfactors = 1\nmethod = \"iso\"\n[duty]\nka = 0\n"
-                                 "levels = [{ n1 = 2800, t1 = 45, hours = 3000 }]\n");
-    const Outcome o = tkzRun("compare case.toml --dir work");
-    EXPECT_EQ(o.status, 3) << o.out;
+    const std::string head = "geometry = " + quoted(kDataDir / "file2") +
+                             "\nfactors = 1\nmethod = \"iso\"\n[duty]\n";
+    const std::string levels = "levels = [{ n1 = 2800, t1 = 45, hours = 3000 }]\n";
+    put(root_ / "bad.toml", head + "ka = 0\n" + levels);
+    const Outcome o = tkzRun("compare bad.toml --dir work");
+    EXPECT_EQ(o.status, 2) << o.out;
+    EXPECT_NE(o.err.find("duty.ka"), std::string::npos) << o.err;
+    put(root_ / "case.toml", head + "ka = 1.25\n" + levels);
     EXPECT_EQ(tkzRun("compare").status, 2);
     EXPECT_EQ(tkzRun("compare case.toml --dir no-such-folder").status, 1);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/geometry_file.h"
 #include "kernel/numtext.h"
 
 namespace {
@@ -275,16 +276,24 @@ TEST(GeometryCli, FileProblemsAndImpossiblePairs) {
     EXPECT_EQ(cut.status, 1);
     EXPECT_NE(cut.err.find("item 282"), std::string::npos) << cut.err;
 
-    // A centre distance no pair can have: written as given, then the derivation fails (3).
+    // A centre distance no pair can have: no file is written (2), and a file that holds one
+    // (written by another program) is listed but its pair is refused (2).
     std::string bad = readBytes(kData / "file1.toml");
     bad.replace(bad.find("a = 355.4747845863672"), 21, "a = 100");
     writeBytes(dir / "bad.toml", bad);
-    ASSERT_EQ(
-        tkz(dir, {"geometry", "write", (dir / "bad.toml").string(), (dir / "bad").string()}).status,
-        0);
+    const RunResult w =
+        tkz(dir, {"geometry", "write", (dir / "bad.toml").string(), (dir / "bad").string()});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_NE(w.err.find("key \"a\": a = 100: the centre distance must exceed"), std::string::npos)
+        << w.err;
+    EXPECT_FALSE(fs::exists(dir / "bad"));
+    tkz::GeometryFile file = tkz::readGeometryFile(kData / "file1");
+    file.pair.a = 100;
+    tkz::writeGeometryFile(dir / "bad", file);
     const RunResult r = tkz(dir, {"geometry", "show", (dir / "bad").string()});
-    EXPECT_EQ(r.status, 3);
-    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(parseListing(r.out)["a"], "100");  // the file's values are listed
+    EXPECT_NE(r.err.find("a = 100: the centre distance"), std::string::npos) << r.err;
 
     EXPECT_EQ(tkz(dir, {"geometry"}).status, 2);
     EXPECT_EQ(tkz(dir, {"geometry", "show"}).status, 2);

@@ -234,31 +234,27 @@ TEST_F(RateCommand, FilesThatCannotBeReadGiveStatusOne) {
     EXPECT_EQ(tkzRun("rate").status, 2);
 }
 
-TEST_F(RateCommand, FailedRunsPrintTheWorkstationMessages) {
+TEST_F(RateCommand, FailedRunsSayWhatFailed) {
     workFolder();
-    const std::string head =
-        "geometry = " + quoted(kDataDir / "file2") + "\nfactors = 1\nmethod = \"iso\"\n[duty]\n";
-    const std::string levels = "levels = [{ n1 = 2800, t1 = 30, hours = 100 }]\n";
+    const std::string head = "geometry = " + quoted(kDataDir / "file2") +
+                             "\nfactors = 1\nmethod = \"iso\"\n[duty]\nka = 1\n"
+                             "levels = [{ n1 = 2800, t1 = 30, hours = 100 }]\n[tools]\n";
 
-    // KA is not checked by the dialogue: 0 makes the run divide by zero.
-    put(root_ / "case.toml", head + "ka = 0\n" + levels);
+    // A cutter tip radius that no root can take: the stage and the operation are named.
+    put(root_ / "case.toml", head + "pinion = { z0 = 20, x0 = 0, rho = 5 }\n");
     const Outcome calc = tkzRun("rate case.toml --dir work --json out.json");
     EXPECT_EQ(calc.status, 3);
-    EXPECT_NE(calc.err.find("Errore nel calcolo o file non trovato. Battendo un tasto qualunque "
-                            "si esce dal programma."),
-              std::string::npos)
-        << calc.err;
+    EXPECT_EQ(calc.err,
+              "tkz rate: case.toml: the rating failed at level 1, pinion, ISO 6336 bending (root "
+              "fillet): arcsine or arccosine of a value beyond 1\n");
 
     // A shaper cutter that cannot generate the pinion's root.
-    put(root_ / "case.toml",
-        head + "ka = 1\n" + levels + "[tools]\npinion = { z0 = 100, x0 = 3, rho = 0.5 }\n");
+    put(root_ / "case.toml", head + "pinion = { z0 = 100, x0 = 3, rho = 0.5 }\n");
     const Outcome refused = tkzRun("rate case.toml --dir work --json out.json");
     EXPECT_EQ(refused.status, 4);
-    EXPECT_NE(refused.err.find("   Il programma non è in grado di esaminare un utensile Fellows "
-                               "proposto.\n   Non conserva i dati. Resta attivo per eventuali "
-                               "diversi ingranaggi.\n"),
-              std::string::npos)
-        << refused.err;
+    EXPECT_EQ(refused.err,
+              "tkz rate: case.toml: pinion, ISO 6336 bending (root fillet): the shaper cutter "
+              "given in [tools] pinion cannot generate the root of the gear\n");
 
     for (const char* name : {"SUPPL", "WXY", "GEOCAR", "RH", "RF"}) {
         EXPECT_FALSE(fs::exists(root_ / "work" / name)) << name;

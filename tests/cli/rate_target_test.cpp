@@ -84,15 +84,64 @@ TEST_F(RateTarget, ScalesTheLoadsAndRatesWithThem) {
 TEST_F(RateTarget, BadTargetsAreRefused) {
     workFolder();
     put(root_ / "case.toml", "geometry = " + quoted(kDataDir / "file2") + "\n" + kCase);
-    for (const char* args : {"--target rh-pinion", "--hours 100", "--target rh-gear --hours 100",
-                             "--target rf-wheel --hours 0", "--target rf-wheel --hours -5",
-                             "--target rf-wheel --hours abc"}) {
-        SCOPED_TRACE(args);
-        const Outcome o = tkzRun("rate case.toml --dir work " + std::string(args));
+    const struct {
+        const char* args;
+        const char* said;
+    } rows[] = {
+        {"--target rh-pinion", "--target needs --hours"},
+        {"--hours 100", "--hours goes with --target"},
+        {"--target rh-gear --hours 100", "--target \"rh-gear\": rh-pinion, rh-wheel"},
+        {"--target rf-wheel --hours 0", "--hours \"0\": a number of hours above 0 expected"},
+        {"--target rf-wheel --hours -5", "--hours \"-5\""},
+        {"--target rf-wheel --hours abc", "--hours \"abc\""},
+        {"--target rf-wheel --hours 1000abc", "--hours \"1000abc\""},  // never read as 1000
+        {"--target rf-wheel --hours 1.5.3", "--hours \"1.5.3\""},
+        {"--target rf-wheel --hours inf", "--hours \"inf\""},
+        {"--target rf-wheel --hours", "--hours needs a value"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args);
+        const Outcome o = tkzRun("rate case.toml --dir work " + std::string(row.args));
         EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find(std::string("tkz rate: ") + row.said), std::string::npos) << o.err;
         EXPECT_NE(o.err.find("--target rh-pinion|rh-wheel|rf-pinion|rf-wheel --hours H"),
                   std::string::npos);
     }
+    // Well-formed numbers: a decimal comma, an exponent.
+    for (const char* hours : {"2E+04", "20000,0"}) {
+        SCOPED_TRACE(hours);
+        const Outcome o =
+            tkzRun("rate case.toml --dir work --target rf-wheel --hours " + std::string(hours));
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_NE(o.out.find("= 20000 h"), std::string::npos) << o.out;
+    }
+}
+
+TEST_F(RateTarget, AnUnreachableTargetIsNeverReportedAsSolved) {
+    workFolder();
+    const std::string heavy =
+        "factors = 1\nmethod = \"iso\"\n[duty]\nka = 1.25\n"
+        "levels = [{ n1 = 2800, t1 = 4500, hours = 3000 }, { n1 = 2800, t1 = 3050, hours = 9000 "
+        "}]\n";
+    put(root_ / "case.toml", "geometry = " + quoted(kDataDir / "file2") + "\n" + heavy);
+    const Outcome low = tkzRun("rate case.toml --dir work --target rh-pinion --hours 1e6");
+    EXPECT_EQ(low.status, 3);
+    EXPECT_EQ(low.out, "");
+    EXPECT_NE(low.err.find("tkz rate: case.toml: --target: the pitting life (RH) of the pinion "
+                           "cannot be brought to 1000000 h: even with the torques lowered to "
+                           "7.2 % of the duty's (load multiplier m = .09"),
+              std::string::npos)
+        << low.err;
+
+    put(root_ / "case.toml", "geometry = " + quoted(kDataDir / "file2") + "\n" + kCase);
+    for (const char* hours : {"1e12", "9999999"}) {
+        const Outcome high =
+            tkzRun("rate case.toml --dir work --target rf-pinion --hours " + std::string(hours));
+        EXPECT_EQ(high.status, 3);
+        EXPECT_NE(high.err.find("on are unlimited (\" illimitata\")"), std::string::npos)
+            << high.err;
+    }
+    EXPECT_FALSE(fs::exists(root_ / "work" / "RH"));
 }
 
 }  // namespace

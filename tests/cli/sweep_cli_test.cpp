@@ -216,8 +216,52 @@ TEST_F(SweepCommand, FaceWidthRatesAsAGeometryFileWithThatWidth) {
     EXPECT_NE(rows[1][column(rows[0], "pinion_L1_SH2")], rows[2][column(rows[0], "pinion_L1_SH2")]);
 }
 
+// With its pair inline a case varies pair items like any key: each variant rates as the
+// geometry file written with those values.
+TEST_F(SweepCommand, PairItemsOfASelfContainedCase) {
+    put(root_ / "named.toml", file1Case(kLevels));
+    ASSERT_EQ(tkzRun("case export --duty named.toml --dir work --out inline.toml").status, 0);
+    const std::string inlineCase = bytesOf(root_ / "inline.toml");
+
+    std::string pair = bytesOf(kDataDir / "file1.toml");
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"\nbeta = 0\n", "\nbeta = 8\n"},
+          {"\nx = 0.35\n", "\nx = 0.45\n"}}) {
+        const std::size_t at = pair.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        pair.replace(at, from.size(), to);
+    }
+    put(root_ / "varied.toml", pair);
+    ASSERT_EQ(tkzRun("geometry write varied.toml varied").status, 0);
+
+    const std::vector<Row> rows =
+        sweep("--vary pair.beta=0:8:8 --vary pair.pinion.x=0.35:0.45:0.1", inlineCase);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][0], "pair.beta");
+    EXPECT_EQ(rows[0][1], "pair.pinion.x");
+    expectRowIsTheRating(rows[0], rows[1], rate(file1Case(kLevels)));
+    std::string variedCase = file1Case(kLevels);
+    variedCase.replace(0, variedCase.find('\n'), "geometry = " + quoted(root_ / "varied"));
+    const json varied = rate(variedCase);
+    expectRowIsTheRating(rows[0], rows[4], varied);
+    // The shift moves the root (the flank's contact comes from a and the tip diameters); the
+    // helix angle moves both.
+    EXPECT_NE(rows[2][column(rows[0], "pinion_L1_SF")], rows[1][column(rows[0], "pinion_L1_SF")]);
+    EXPECT_NE(rows[3][column(rows[0], "pinion_L1_SH2")], rows[1][column(rows[0], "pinion_L1_SH2")]);
+
+    // The short names vary the same keys; a case that names its geometry file has none.
+    const std::vector<Row> shortRows =
+        sweep("--vary beta=0:8:8 --vary x1=0.35:0.45:0.1", inlineCase);
+    ASSERT_EQ(shortRows.size(), rows.size());
+    for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_EQ(shortRows[k], rows[k]) << k;
+    put(root_ / "sweep.toml", file1Case(kLevels));
+    const Outcome named = tkzRun("sweep sweep.toml --dir work --vary x2=0:0.2:0.1 --out out.csv");
+    EXPECT_EQ(named.status, 2);
+    EXPECT_NE(named.err.find("[pair]"), std::string::npos) << named.err;
+}
+
 TEST_F(SweepCommand, FailuresAreReportedInTheirRow) {
-    // KA 0 divides by zero; a speed of 0 is refused as the case reader refuses it.
+    // KA 0 and a speed of 0 are refused as the case reader refuses them, KA first.
     const std::vector<Row> rows = sweep("--vary ka=0:1.25:1.25 --vary speed=0:300:300");
     ASSERT_EQ(rows.size(), 5u);
     const Row& h = rows[0];
@@ -225,11 +269,12 @@ TEST_F(SweepCommand, FailuresAreReportedInTheirRow) {
     const std::size_t message = column(h, "message");
     const std::size_t sh2 = column(h, "pinion_L1_SH2");
     EXPECT_EQ(rows[1][status], "failed");
-    EXPECT_NE(rows[1][message].find("duty.levels[1].n1"), std::string::npos) << rows[1][message];
+    EXPECT_NE(rows[1][message].find("duty.ka"), std::string::npos) << rows[1][message];
     EXPECT_EQ(rows[2][status], "failed");
-    EXPECT_NE(rows[2][message].find("Errore nel calcolo"), std::string::npos) << rows[2][message];
+    EXPECT_NE(rows[2][message].find("duty.ka"), std::string::npos) << rows[2][message];
     EXPECT_EQ(rows[2][sh2], "");
     EXPECT_EQ(rows[3][status], "failed");
+    EXPECT_NE(rows[3][message].find("duty.levels[1].n1"), std::string::npos) << rows[3][message];
     EXPECT_EQ(rows[4][status], "rated");
     EXPECT_GT(number(rows[4][sh2]), 0.0);
 }

@@ -104,6 +104,25 @@ TEST(TargetLife, AnUnreachableTargetEndsOnTheStepRule) {
     EXPECT_LT(search.step(), 1e-8);
     EXPECT_NEAR(search.multiplier(), 0.09, 1e-12);
     EXPECT_LT(search.runs(), 20);
+    // Finished, but not on the target: no run gave a life above it.
+    EXPECT_TRUE(search.finished());
+    EXPECT_FALSE(search.reached());
+    EXPECT_FALSE(search.lifeAbove().has_value());
+    EXPECT_FALSE(search.bracketed());
+}
+
+TEST(TargetLife, AReachableTargetIsBracketedByTheLivesOfTheSearch) {
+    RatingState st = helicalState(2, 1.25);
+    TargetLifeSearch search(st, kPinionPittingLife, 20000.0);
+    while (!search.advance(1000)) {
+    }
+    ASSERT_TRUE(search.bracketed());
+    EXPECT_LT(*search.lifeBelow(), 20000.0);
+    EXPECT_GT(*search.lifeAbove(), 20000.0);
+    // The life moves in steps (rounded factors): the search ends next to the target.
+    EXPECT_TRUE(search.lastLife() == *search.lifeBelow() ||
+                search.lastLife() == *search.lifeAbove() || search.reached());
+    EXPECT_NEAR(search.lastLife(), 20000.0, 0.01 * 20000.0);
 }
 
 TEST(TargetLife, ASearchThatReachesItsRunCapIsACalculationError) {

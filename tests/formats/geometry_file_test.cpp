@@ -422,23 +422,70 @@ TEST(GeometryFile, DamagedBytesEndInAReportedError) {
     EXPECT_GT(reported, 0);
 }
 
-TEST(GeometryFolder, EnvironmentThenHome) {
-    const char* oldDir = std::getenv("TKZ_GEOMETRY_DIR");
-    const std::string savedDir = oldDir ? oldDir : "";
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
+// The environment a geometry-folder case runs in; restored afterwards.
+class GeometryFolderEnv : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : kNames) {
+            const char* v = std::getenv(name);
+            saved_.emplace_back(v != nullptr, v != nullptr ? v : "");
+        }
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i].first) {
+                setenv(kNames[i], saved_[i].second.c_str(), 1);
+            } else {
+                unsetenv(kNames[i]);
+            }
+        }
+    }
+    static void set(const char* name, const std::string& value) {
+        if (value.empty()) {
+            unsetenv(name);
+        } else {
+            setenv(name, value.c_str(), 1);
+        }
+    }
 
-    setenv("TKZ_GEOMETRY_DIR", "/data/corvu", 1);
-    EXPECT_EQ(geometryFilePath(2), fs::path("/data/corvu/file2"));
-    unsetenv("TKZ_GEOMETRY_DIR");
-    setenv("HOME", "/home/progettista", 1);
-    EXPECT_EQ(geometryFilePath(3), fs::path("/home/progettista/Corvuwd/file3"));
+    static constexpr const char* kNames[] = {"TKZ_GEOMETRY_DIR", "HOME", "TKZ_DATA_DIR"};
+
+private:
+    std::vector<std::pair<bool, std::string>> saved_;
+};
+
+// TKZ_GEOMETRY_DIR wins; else Corvuwd in the home folder when it exists; else the shipped
+// samples; else Corvuwd all the same, so the reader names the missing file.
+TEST_F(GeometryFolderEnv, EnvironmentThenHomeThenShippedSamples) {
+    test::TempDir dir;
+    fs::create_directories(dir / "with" / "Corvuwd");
+    fs::create_directories(dir / "without");
+    fs::create_directories(dir / "shipped");
+    fs::create_directories(dir / "empty");
+    test::writeBytes(dir / "shipped" / "Dhf1", "x");
+    struct Case {
+        std::string geometryDir, home, dataDir;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/data/corvu", (dir / "with").string(), (dir / "shipped").string(), "/data/corvu"},
+        {"", (dir / "with").string(), (dir / "shipped").string(), dir / "with" / "Corvuwd"},
+        {"", (dir / "without").string(), (dir / "shipped").string(), dir / "shipped"},
+        {"", "", (dir / "shipped").string(), dir / "shipped"},
+        {"", (dir / "without").string(), (dir / "empty").string(), dir / "without" / "Corvuwd"},
+    };
+    for (const Case& c : cases) {
+        set("TKZ_GEOMETRY_DIR", c.geometryDir);
+        set("HOME", c.home);
+        set("TKZ_DATA_DIR", c.dataDir);
+        EXPECT_EQ(geometryFilePath(2), c.expected / "file2")
+            << c.geometryDir << " | " << c.home << " | " << c.dataDir;
+    }
     EXPECT_THROW(geometryFilePath(4), std::out_of_range);
-    unsetenv("HOME");
+    set("TKZ_GEOMETRY_DIR", "");
+    set("HOME", "");
+    set("TKZ_DATA_DIR", (dir / "empty").string());
     EXPECT_THROW(geometryFolder(), FileError);
-
-    if (oldDir) setenv("TKZ_GEOMETRY_DIR", savedDir.c_str(), 1);
-    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +78,47 @@ TEST(RunProgram, ScriptFailuresAndBadOptions) {
 
     testing::SampleForm badScreen;
     EXPECT_EQ(runWithArgs(badScreen, {"--offscreen", "--screen", "wide"}), 2);
+
+    // A misspelt option never starts a window that waits for ever.
+    testing::SampleForm typo;
+    EXPECT_EQ(runWithArgs(typo, {"--event", script.string(), "--offscreen"}), 2);
+}
+
+TEST(RunProgram, OptionsOtherThanOursAndQtsAreRefused) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "tkz_qt_options";
+    fs::create_directories(dir);
+    const std::string script = (dir / "ok.txt").string();
+    std::ofstream(script) << "wait 1\n";
+    const std::string fifo = (dir / "fifo").string();
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        const char* said;  // in the message; empty: accepted
+    } cases[] = {
+        {{"--event", script}, "unknown option: --event"},
+        {{"--offscreen", "extra"}, "unknown option: extra"},
+        {{"--events"}, "--events needs a file"},
+        {{"--events", dir.string()}, "a folder, not an event script"},
+        {{"--events", (dir / "none.txt").string()}, "does not exist"},
+        {{"--events", fifo}, "not a plain file"},
+        {{"--events", script, "-platform", "offscreen", "--style=fusion", "-reverse"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "program");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        std::string error;
+        const auto options = parseProgramOptions(static_cast<int>(argv.size()), argv.data(), error);
+        if (*c.said == '\0') {
+            EXPECT_TRUE(options.has_value()) << error;
+        } else {
+            EXPECT_FALSE(options.has_value()) << c.said;
+            EXPECT_NE(error.find(c.said), std::string::npos) << error;
+        }
+    }
+    fs::remove(fifo);
 }
 
 TEST(ProcessLauncher, RefusesAnythingButTheSuitesPrograms) {

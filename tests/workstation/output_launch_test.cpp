@@ -102,7 +102,11 @@ TEST(OutputLaunch, ReportsWriteTheFilesEvenWhenThePrinterCannotStart) {
 TEST(OutputLaunch, ACalculationErrorInAScreenOutputEndsAtTheNextKey) {
     Session s({}, shippedFolder());
     prepareSample(s);
-    s.st().pair().Bu = 0.0;  // the run divides by it
+    // A cutter whose tip radius no root can take: the run cannot compute the fillet.
+    Tools& tools = s.st().tools();
+    tools.mode = 1;
+    tools.z0[1] = 20;
+    tools.rho0[1] = 5;
     s.w.click("Command11");
     EXPECT_EQ(s.st().calcErrorFlag, 1);
     EXPECT_TRUE(drew(s.w,

@@ -74,8 +74,12 @@ TEST(Output, ACalculationErrorEndsAtTheNextKey) {
     for (const double sign : {1.0, -1.0}) {
         Session s({}, freshFolder(sign > 0 ? "external" : "internal"));
         ratable(s, 4);
-        s.st().duty().levelCount = 0;  // the run refuses it
-        s.st().pair().s = sign;
+        if (sign < 0) s.st().rating.pair = tkz::test::internalPair();
+        // A cutter whose tip radius no root can take: the run cannot compute the fillet.
+        Tools& tools = s.st().tools();
+        tools.mode = 1;
+        tools.z0[1] = 20;
+        tools.rho0[1] = 5;
         s.w.click("Command12");
         EXPECT_EQ(s.st().calcErrorFlag, 1);
         const auto t = texts(s.w);

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "ui/keys.h"
@@ -445,6 +447,14 @@ QImage FormWindow::grabImage() {
 }
 
 bool FormWindow::saveScreenshot(const QString& file, QString* error) {
+    // Only a plain file is replaced (QSaveFile writes through a symbolic link to its target).
+    std::error_code ec;
+    const auto type = std::filesystem::status(file.toStdString(), ec).type();
+    if (type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::regular) {
+        if (error) *error = file + ": not a plain file, not replaced";
+        return false;
+    }
     const QImage image = grabImage();
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {

@@ -143,6 +143,40 @@ private:
     std::vector<PrintPage> pages_;
 };
 
+constexpr double kMaxPngDots = 12000.0;  // a side of a PNG, at most
+
+}  // namespace
+
+void writePagePng(const PrintPage& page, const std::filesystem::path& file, double dotsPerMm) {
+    const double w = page.scale.width * dotsPerMm;
+    const double h = page.scale.height * dotsPerMm;
+    if (!(w >= 1.0 && h >= 1.0 && w <= kMaxPngDots && h <= kMaxPngDots)) {
+        throw PrintError("cannot write " + file.string() + ": picture size out of range");
+    }
+    QImage image(static_cast<int>(w + 0.5), static_cast<int>(h + 0.5), QImage::Format_RGB32);
+    const int dpm = static_cast<int>(dotsPerMm * 1000.0 + 0.5);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        paintPage(painter, page, QSizeF(page.scale.width, page.scale.height), dotsPerMm);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") ||
+        !writeFileAtomically(file.string(),
+                             std::string_view(bytes.constData(),
+                                              static_cast<std::size_t>(bytes.size())))) {
+        throw PrintError("cannot write " + file.string());
+    }
+}
+
+namespace {
+
 class PrinterSink final : public PrintSink {
 public:
     explicit PrinterSink(QPrinterInfo info) : info_(std::move(info)) {}

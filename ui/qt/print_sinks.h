@@ -29,6 +29,10 @@ std::unique_ptr<PrintSink> makePrinterSink(const std::string& printer);
 // pdfFile.
 std::unique_ptr<PrintSink> makePrintSink(const std::filesystem::path& pdfFile);
 
+// One page as a PNG picture of the page's scale (no paper margins), white background, at
+// dotsPerMm; written atomically. Throws PrintError.
+void writePagePng(const PrintPage& page, const std::filesystem::path& file, double dotsPerMm = 8.0);
+
 }  // namespace tkz::ui::qt
 
 namespace tkz::ui::qt {

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -48,6 +50,49 @@ private:
     FormWindow& window_;
 };
 
+// Qt's own options (QGuiApplication, QApplication), with one dash or two; those of the first
+// list take a value, as the next argument or after "=".
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+    "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet",
+    "display", "geometry", "name", "title"};
+constexpr std::string_view kQtOptionsAlone[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                                "sync"};
+
+// How many arguments a Qt option takes from argv (1 or 2), 0 when `arg` is none of Qt's.
+int qtOptionLength(std::string_view arg, bool hasNext) {
+    if (arg.size() < 2 || arg[0] != '-') return 0;
+    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+    const std::size_t eq = arg.find('=');
+    const std::string_view name = arg.substr(0, eq);
+    for (std::string_view q : kQtOptionsWithValue) {
+        if (name != q) continue;
+        if (eq != std::string_view::npos) return 1;
+        return hasNext ? 2 : 0;
+    }
+    for (std::string_view q : kQtOptionsAlone) {
+        if (arg == q) return 1;
+    }
+    return 0;
+}
+
+// An event script must be a plain file that can be read: said before any window opens.
+bool scriptReadable(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) {
+        error = "--events " + path + ": the file does not exist";
+    } else if (st.type() == fs::file_type::directory) {
+        error = "--events " + path + ": a folder, not an event script";
+    } else if (st.type() != fs::file_type::regular) {
+        error = "--events " + path + ": not a plain file";
+    } else if (!std::ifstream(path, std::ios::binary)) {
+        error = "--events " + path + ": the file cannot be read";
+    }
+    return error.empty();
+}
+
 }  // namespace
 
 std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, std::string& error) {
@@ -62,6 +107,7 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, std::st
                 return std::nullopt;
             }
             options.events = argv[++i];
+            if (!scriptReadable(*options.events, error)) return std::nullopt;
         } else if (arg == "--offscreen") {
             options.offscreen = true;
         } else if (arg == "--screen") {
@@ -71,6 +117,11 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, std::st
             }
             screenGiven = true;
             ++i;
+        } else if (const int n = qtOptionLength(arg, hasValue); n > 0) {
+            i += n - 1;  // Qt takes it
+        } else {
+            error = "unknown option: " + std::string(arg);
+            return std::nullopt;
         }
     }
     if (screenGiven && !options.offscreen) std::cerr << "--screen applies only with --offscreen\n";

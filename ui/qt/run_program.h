@@ -10,9 +10,10 @@
 // after its last event unless it ends with `stay`; --offscreen runs without a display on
 // a 1280 x 1024 screen, or --screen WxH. The launcher records instead of starting
 // programs when TKZ_LAUNCH=record:FILE is set.
-// Exit status: the program's own (Form::quit), 1 when the script fails (unreadable,
-// unknown event or control, an exception in a handler, a file not written), 2 for bad
-// options.
+// Qt's own options (-platform, -style ...) pass to Qt; any other argument is refused.
+// Exit status: the program's own (Form::quit), 1 when the script fails (an unknown event or
+// control, an exception in a handler, a file not written), 2 for bad options: an unknown
+// one, --events without a file, or one that is missing, a folder or unreadable.
 #include <optional>
 #include <string>
 
@@ -27,8 +28,7 @@ struct ProgramOptions {
     int screenHeight = 1024;
 };
 
-// Nothing, with a message in `error`, for a bad option. Arguments that are not ours
-// are left to Qt.
+// Nothing, with a message in `error`, for a bad option (Qt's own are left to Qt).
 std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, std::string& error);
 
 int runProgram(Form& form, int argc, char** argv);
