@@ -30,10 +30,9 @@ function(tkz_test_folder folder)
   if(NOT T_QT)
     target_link_libraries(${exe} PRIVATE GTest::gtest_main)
   endif()
-  target_compile_definitions(${exe} PRIVATE
-    TKZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    TKZ_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    TKZ_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  # TKZ_SOURCE_DIR, TKZ_TEST_DATA and TKZ_BIN_DIR (tests/test_paths.h).
+  target_compile_options(${exe} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/test_paths.h)
+  target_link_libraries(${exe} PRIVATE tkz_test_paths)
   set(labels ${tname})
   if(T_CORE)
     list(APPEND labels core)
