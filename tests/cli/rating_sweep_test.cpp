@@ -206,6 +206,9 @@ RunResult rate(const SweepCase& sc) {
     } catch (const cli::TomlInputError& e) {
         r.outcome = Outcome::InputRefused;
         r.message = e.what();
+    } catch (const cli::FileDataRefused& e) {
+        r.outcome = Outcome::InputRefused;
+        r.message = e.what();
     } catch (const cli::PairNotDerivable& e) {
         r.outcome = Outcome::NotDerivable;
         r.message = e.what();

@@ -12,6 +12,7 @@
 #include "kernel/angles.h"
 #include "kernel/checked.h"
 #include "model/options.h"
+#include "model/pair_checks.h"
 #include "model/pair_derivation.h"
 
 namespace tkz::test {
@@ -213,9 +214,11 @@ GearPair drawPair(Rng& r, std::string& kind) {
     return p;
 }
 
-// A pair the geometry program could have written: it derives, its tips stand clear of the
-// base circles and it has at least the usual contact ratio.
+// A pair the geometry program could have written: it passes the intake's check of a pair
+// that can exist, derives, its tips stand clear of the base circles and it has at least the
+// usual contact ratio.
 bool plausible(const GearPair& decoded) {
+    if (checkPairData(decoded)) return false;
     try {
         const GearPair p = derivePair(decoded).pair;
         for (int g = 1; g <= 2; ++g) {
