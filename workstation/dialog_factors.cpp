@@ -10,6 +10,7 @@
 #include "formats/format_error.h"
 #include "formats/plain_file.h"
 #include "formats/seqfile.h"
+#include "formats/write_problem.h"
 #include "ui/control.h"
 #include "workstation/workstation.h"
 
@@ -41,11 +42,7 @@ std::string cellText(int k, const std::string& caption) {
     return (k < 10 ? "  " : "") + std::to_string(k) + "  -  " + caption;
 }
 
-// The archive set over the working set, whole or not at all (a plain file only: a folder or a
-// FIFO named like a set is refused at once).
-void copySet(const std::filesystem::path& from, const std::filesystem::path& to) {
-    writeFileAtomically(to, readPlainFile(from, SeqReader::kMaxFileSize));
-}
+constexpr const char* kSetNotCopied = " non si è potuto copiare nel file Dhf: ";
 
 class FactorSetDialogue final : public FactorDialogue {
 public:
@@ -91,11 +88,21 @@ public:
         if (k == 0) return;
         const std::string name = archiveFileName(k);
         const auto archived = findFileNoCase(ws_.folder(), name);
+        // The archive set over the working set, whole or not at all (a plain file only: a
+        // folder or a FIFO named like a set is refused at once).
+        std::string bytes;
         try {
             if (ws_.control(box).text.empty() || !archived) throw FileError(name, "missing");
-            copySet(*archived, ws_.folder() / kWorkingSetFileName);
+            bytes = readPlainFile(*archived, SeqReader::kMaxFileSize);
         } catch (const std::exception&) {
             unusable(name);
+            return;
+        }
+        try {
+            writeFileAtomically(ws_.folder() / kWorkingSetFileName, bytes);
+        } catch (const std::exception& e) {
+            // The set is sound: the working folder is not (read-only, gone or full).
+            unusable(name, kSetNotCopied + writeProblemItalian(e) + ".");
             return;
         }
         if (!load()) {
@@ -173,7 +180,7 @@ private:
     }
 
     // The list stays as it was; a line under its heading says why nothing was loaded.
-    void unusable(const std::string& name) {
+    void unusable(const std::string& name, const std::string& why = kSetUnusable) {
         WorkstationState& s = ws_.state();
         if (archiveIsEmpty()) {
             // With no set to choose, the list would have no way out but Esc.
@@ -187,7 +194,7 @@ private:
         drawHeading();
         s.lineStep = 1.0;
         ws_.sL0y();
-        ws_.put("   Il gruppo di dati " + name + kSetUnusable);
+        ws_.put("   Il gruppo di dati " + name + why);
     }
 
     bool archiveIsEmpty() {
