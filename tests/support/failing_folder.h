@@ -33,6 +33,16 @@ inline const char* failureName(WriteFailure f) {
     return "?";
 }
 
+// A name for a parameterised test.
+inline std::string failureTestName(WriteFailure f) {
+    switch (f) {
+        case WriteFailure::ReadOnly: return "ReadOnlyFolder";
+        case WriteFailure::Missing: return "MissingFolder";
+        case WriteFailure::Full: return "FullDisk";
+    }
+    return "Unknown";
+}
+
 inline constexpr WriteFailure kAllWriteFailures[] = {WriteFailure::ReadOnly,
                                                      WriteFailure::Missing, WriteFailure::Full};
 

@@ -125,14 +125,7 @@ TEST_P(WorkstationWrites, AreToldAndLeaveTheEarlierFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, WorkstationWrites, ::testing::ValuesIn(test::kAllWriteFailures),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case WriteFailure::ReadOnly: return std::string("ReadOnlyFolder");
-                                 case WriteFailure::Missing: return std::string("MissingFolder");
-                                 case WriteFailure::Full: return std::string("FullDisk");
-                             }
-                             return std::string();
-                         });
+                         [](const auto& info) { return test::failureTestName(info.param); });
 
 }  // namespace
 }  // namespace tkz::workstation::testing
