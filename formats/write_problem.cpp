@@ -38,7 +38,8 @@ std::string writeProblemEnglish(int code) {
 }
 
 std::string writeProblemItalian(const std::exception& e) {
-    if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) return writeProblemItalian(w->code());
+    if (const auto* w = dynamic_cast<const FileWriteError*>(&e))
+        return writeProblemItalian(w->code());
     return e.what();
 }
 

@@ -110,10 +110,12 @@ void ReportWindow::tellNotWritten(const ui::PrintError& e) {
     if (e.file().empty()) return;
     const std::string name = e.file().filename().string();
     Control& l2 = control("Label2");
-    l2.text = lang_ == Language::English
-                  ? "The file " + name + " could not be written: " + writeProblemEnglish(e.code()) + "."
-                  : "Il file " + name + " non si è potuto scrivere: " + writeProblemItalian(e.code()) +
-                        ".";
+    if (lang_ == Language::English) {
+        l2.text = "The file " + name + " could not be written: " + writeProblemEnglish(e.code());
+    } else {
+        l2.text = "Il file " + name + " non si è potuto scrivere: " + writeProblemItalian(e.code());
+    }
+    l2.text += ".";
     l2.visible = true;
 }
 

@@ -43,6 +43,9 @@ std::string cellText(int k, const std::string& caption) {
 }
 
 constexpr const char* kSetNotCopied = " non si è potuto copiare nel file Dhf: ";
+constexpr const char* kCheckedSetNotRewritten =
+    "   I dati controllati (file Dhf) non si sono potuti riscrivere: ";
+constexpr const char* kChooseAgain = ".  Ripetere la scelta con «dati tkz».";
 
 class FactorSetDialogue final : public FactorDialogue {
 public:
@@ -108,7 +111,11 @@ public:
         if (!load()) {
             // No half-loaded working set stays behind.
             deleteWorkingSet(ws_.folder());
-            unusable(name);
+            if (rewriteProblem_.empty()) {
+                unusable(name);
+            } else {
+                unusable(name, kSetNotCopied + rewriteProblem_ + ".");
+            }
         }
     }
 
@@ -137,12 +144,15 @@ public:
             // The set the user reviewed cannot be read back: it must be chosen again.
             s.factorCheckFlag = 0;
             s.factorFlag = 0;
-            deleteWorkingSet(ws_.folder());
+            // A set that was read but could not be rewritten keeps the user's review.
+            if (rewriteProblem_.empty()) deleteWorkingSet(ws_.folder());
             ws_.sCommSi();
             ws_.sScalV();
             ws_.textArea().clear();
             ws_.setCursor(0, 60);
-            ws_.put(kCheckedSetLost);
+            ws_.put(rewriteProblem_.empty()
+                        ? std::string(kCheckedSetLost)
+                        : kCheckedSetNotRewritten + rewriteProblem_ + kChooseAgain);
             return;
         }
         GearPair& pair = s.pair();
@@ -206,11 +216,16 @@ private:
     // sDatiTkz on the working set Dhf; false when it could not be read (nothing changed).
     bool load() {
         WorkstationState& s = ws_.state();
+        rewriteProblem_.clear();
         try {
             LoadedWorkingSet loaded = loadWorkingSet(ws_.folder(), s.options(), s.results(),
                                                      s.runLabel.text, s.pair().description);
             s.rating.factors = loaded.set;
             s.rating.agma = loaded.agma;
+        } catch (const FileWriteError& e) {
+            // The set was read; the working folder refused its rewrite.
+            rewriteProblem_ = writeProblemItalian(e);
+            return false;
         } catch (const std::exception&) {
             return false;
         }
@@ -239,6 +254,8 @@ private:
     }
 
     Workstation& ws_;
+    // Why the last load() could not rewrite the working set; empty when it could not read it.
+    std::string rewriteProblem_;
 };
 
 }  // namespace

@@ -16,9 +16,12 @@ using test::WriteFailure;
 
 std::string reason(WriteFailure f) {
     switch (f) {
-        case WriteFailure::ReadOnly: return "la cartella è di sola lettura";
-        case WriteFailure::Missing: return "la cartella non esiste";
-        case WriteFailure::Full: return "il disco è pieno";
+        case WriteFailure::ReadOnly:
+            return "la cartella è di sola lettura";
+        case WriteFailure::Missing:
+            return "la cartella non esiste";
+        case WriteFailure::Full:
+            return "il disco è pieno";
     }
     return {};
 }
@@ -50,12 +53,9 @@ const Row kRows[] = {
          t.click("Command4");
          ASSERT_EQ(t.e.textBox(1).text, "7");
      },
-     [](Session& t) { t.key("Text1", ui::kKeyEnter); }, "Il file Dhf7 non si è potuto scrivere: ",
-     true},
-    {"working set Dhf after a change", true,
-     [](Session& t) {
-         t.row(11);
-     },
+     [](Session& t) { t.key("Text1", ui::kKeyEnter); },
+     "Il file Dhf7 non si è potuto scrivere: ", true},
+    {"working set Dhf after a change", true, [](Session& t) { t.row(11); },
      [](Session& t) { t.enter("Text1", "15"); }, "Il file Dhf non si è potuto scrivere: ", true},
     {"printed sheet", false,
      [](Session& t) {

@@ -16,11 +16,13 @@ namespace {
 // The system's own words, which tkz passes on (a missing working folder is named as such).
 bool saysWhy(const std::string& err, WriteFailure f) {
     switch (f) {
-        case WriteFailure::ReadOnly: return err.find("Read-only file system") != std::string::npos;
+        case WriteFailure::ReadOnly:
+            return err.find("Read-only file system") != std::string::npos;
         case WriteFailure::Missing:
             return err.find("No such file or directory") != std::string::npos ||
                    err.find("does not exist") != std::string::npos;
-        case WriteFailure::Full: return err.find("No space left on device") != std::string::npos;
+        case WriteFailure::Full:
+            return err.find("No space left on device") != std::string::npos;
     }
     return false;
 }
@@ -49,8 +51,8 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"rate: result files and CODICI", "rate {E}/file2.toml --dir {F}", "rate {E}/file2.toml --dir {F}",
-     ""},
+    {"rate: result files and CODICI", "rate {E}/file2.toml --dir {F}",
+     "rate {E}/file2.toml --dir {F}", ""},
     {"rate --json", "rate {E}/file2.toml --dir work --json {F}/rating.json", "", "rating.json"},
     {"report --pdf", "report --dir work --lang en --pdf {F}/report.pdf", "", "report.pdf"},
     {"case export", "case export --duty {E}/file2.toml --dir work --out {F}/case.toml", "",
@@ -68,12 +70,12 @@ const Row kRows[] = {
 };
 
 std::string expand(std::string s, const fs::path& failing) {
-    const std::pair<std::string, std::string> keys[] = {
-        {"{F}", quoted(failing)},
-        {"{E}", quoted(kDataDir / "examples")},
-        {"{D}", quoted(kDataDir)}};
+    const std::pair<std::string, std::string> keys[] = {{"{F}", quoted(failing)},
+                                                        {"{E}", quoted(kDataDir / "examples")},
+                                                        {"{D}", quoted(kDataDir)}};
     for (const auto& [key, value] : keys)
-        for (std::size_t at; (at = s.find(key)) != std::string::npos;) s.replace(at, key.size(), value);
+        for (std::size_t at; (at = s.find(key)) != std::string::npos;)
+            s.replace(at, key.size(), value);
     return s;
 }
 
@@ -81,7 +83,8 @@ class TkzWrites : public TkzRun, public ::testing::WithParamInterface<WriteFailu
 
 TEST_P(TkzWrites, ExitWithStatusOneAndLeaveTheEarlierFiles) {
     workFolder();
-    ASSERT_EQ(tkzRun("rate " + quoted(kDataDir / "examples" / "file2.toml") + " --dir work").status, 0);
+    ASSERT_EQ(tkzRun("rate " + quoted(kDataDir / "examples" / "file2.toml") + " --dir work").status,
+              0);
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.what);
         FailingFolder folder(GetParam());

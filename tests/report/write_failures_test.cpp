@@ -15,9 +15,12 @@ using report::ReportWindow;
 std::string reason(WriteFailure f, Language lang) {
     const bool en = lang == Language::English;
     switch (f) {
-        case WriteFailure::ReadOnly: return en ? "the folder is read-only" : "la cartella è di sola lettura";
-        case WriteFailure::Missing: return en ? "the folder does not exist" : "la cartella non esiste";
-        case WriteFailure::Full: return en ? "the disk is full" : "il disco è pieno";
+        case WriteFailure::ReadOnly:
+            return en ? "the folder is read-only" : "la cartella è di sola lettura";
+        case WriteFailure::Missing:
+            return en ? "the folder does not exist" : "la cartella non esiste";
+        case WriteFailure::Full:
+            return en ? "the disk is full" : "il disco è pieno";
     }
     return {};
 }

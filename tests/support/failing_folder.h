@@ -26,9 +26,12 @@ enum class WriteFailure { ReadOnly, Missing, Full };
 
 inline const char* failureName(WriteFailure f) {
     switch (f) {
-        case WriteFailure::ReadOnly: return "read-only folder";
-        case WriteFailure::Missing: return "missing folder";
-        case WriteFailure::Full: return "full disk";
+        case WriteFailure::ReadOnly:
+            return "read-only folder";
+        case WriteFailure::Missing:
+            return "missing folder";
+        case WriteFailure::Full:
+            return "full disk";
     }
     return "?";
 }
@@ -36,15 +39,18 @@ inline const char* failureName(WriteFailure f) {
 // A name for a parameterised test.
 inline std::string failureTestName(WriteFailure f) {
     switch (f) {
-        case WriteFailure::ReadOnly: return "ReadOnlyFolder";
-        case WriteFailure::Missing: return "MissingFolder";
-        case WriteFailure::Full: return "FullDisk";
+        case WriteFailure::ReadOnly:
+            return "ReadOnlyFolder";
+        case WriteFailure::Missing:
+            return "MissingFolder";
+        case WriteFailure::Full:
+            return "FullDisk";
     }
     return "Unknown";
 }
 
-inline constexpr WriteFailure kAllWriteFailures[] = {WriteFailure::ReadOnly,
-                                                     WriteFailure::Missing, WriteFailure::Full};
+inline constexpr WriteFailure kAllWriteFailures[] = {WriteFailure::ReadOnly, WriteFailure::Missing,
+                                                     WriteFailure::Full};
 
 class FailingFolder {
 public:
@@ -64,8 +70,8 @@ public:
                 why_ = std::string("no small disk to fill: mount refused (") +
                        std::strerror(errno) + ")";
             } else if (::geteuid() == 0) {
-                why_ = std::string("no read-only folder: mount refused (") +
-                       std::strerror(errno) + ") and root ignores permissions";
+                why_ = std::string("no read-only folder: mount refused (") + std::strerror(errno) +
+                       ") and root ignores permissions";
             }
         }
         dir_ = disk_ / "work";
@@ -76,7 +82,8 @@ public:
         if (mounted_) ::umount2(disk_.c_str(), MNT_DETACH);
         std::error_code ec;
         fs::permissions(disk_, fs::perms::owner_all, fs::perm_options::add, ec);
-        if (fs::exists(dir_, ec)) fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        if (fs::exists(dir_, ec))
+            fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(base_, ec);
     }
     FailingFolder(const FailingFolder&) = delete;

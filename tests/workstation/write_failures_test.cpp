@@ -17,9 +17,12 @@ using test::WriteFailure;
 // What the user reads after "non si è potuto scrivere: ".
 std::string reason(WriteFailure f) {
     switch (f) {
-        case WriteFailure::ReadOnly: return "la cartella è di sola lettura";
-        case WriteFailure::Missing: return "la cartella non esiste";
-        case WriteFailure::Full: return "il disco è pieno";
+        case WriteFailure::ReadOnly:
+            return "la cartella è di sola lettura";
+        case WriteFailure::Missing:
+            return "la cartella non esiste";
+        case WriteFailure::Full:
+            return "il disco è pieno";
     }
     return {};
 }
@@ -73,6 +76,17 @@ const Row kRows[] = {
      "   Il gruppo di dati Dhf1 non si è potuto copiare nel file Dhf: ",
      // The archive set went with the folder.
      "   Il gruppo di dati Dhf1 manca o non è leggibile!"},
+    {"working set Dhf rewritten when the check completes",
+     [](Session& s) {
+         prepareSample(s);
+         s.w.click("Command3");
+         s.w.click("Text9");
+         s.w.click("Text11");  // the set goes to the editor
+         ASSERT_EQ(s.launcher.started, std::vector<std::string>{"Tkzdati.exe"});
+     },
+     [](Session& s) { s.w.key("Text88", ui::kKeyEnter); },
+     "   I dati controllati (file Dhf) non si sono potuti riscrivere: ",
+     "   I dati controllati (file Dhf) non si sono potuti rileggere!"},
     {"INDUR1 and INDUR2 of the case-depth check",
      [](Session& s) {
          SampleSetup o;
