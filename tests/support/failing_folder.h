@@ -3,11 +3,10 @@
 // folder is read-only, the folder is gone, the disk is full. Seed the folder first (it is
 // writable until arm()), then arm() it and write. Read-only and full run on a small tmpfs of
 // the test's own (mount needs root or CAP_SYS_ADMIN; as root, permissions alone would not make
-// a write fail); when the mount is refused, a read-only folder falls back to chmod (which works
-// for anyone but root) and a full disk cannot be made: available() says why.
+// a write fail, and chmod would give another cause than a read-only folder); when the mount is
+// refused, available() says why and the test skips that row.
 #include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,18 +22,6 @@
 namespace tkz::test {
 
 enum class WriteFailure { ReadOnly, Missing, Full };
-
-inline const char* failureName(WriteFailure f) {
-    switch (f) {
-        case WriteFailure::ReadOnly:
-            return "read-only folder";
-        case WriteFailure::Missing:
-            return "missing folder";
-        case WriteFailure::Full:
-            return "full disk";
-    }
-    return "?";
-}
 
 // A name for a parameterised test.
 inline std::string failureTestName(WriteFailure f) {
@@ -66,12 +53,9 @@ public:
             const std::string options = "size=" + std::to_string(diskBytes) + ",mode=0755";
             if (::mount("tmpfs", disk_.c_str(), "tmpfs", 0, options.c_str()) == 0) {
                 mounted_ = true;
-            } else if (how == WriteFailure::Full) {
-                why_ = std::string("no small disk to fill: mount refused (") +
+            } else {
+                why_ = std::string("a small disk of the test's own cannot be mounted (") +
                        std::strerror(errno) + ")";
-            } else if (::geteuid() == 0) {
-                why_ = std::string("no read-only folder: mount refused (") + std::strerror(errno) +
-                       ") and root ignores permissions";
             }
         }
         dir_ = disk_ / "work";
@@ -81,9 +65,6 @@ public:
         namespace fs = std::filesystem;
         if (mounted_) ::umount2(disk_.c_str(), MNT_DETACH);
         std::error_code ec;
-        fs::permissions(disk_, fs::perms::owner_all, fs::perm_options::add, ec);
-        if (fs::exists(dir_, ec))
-            fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(base_, ec);
     }
     FailingFolder(const FailingFolder&) = delete;
@@ -106,10 +87,8 @@ public:
                 return !ec && !fs::exists(dir_);
             }
             case WriteFailure::ReadOnly:
-                if (mounted_)
-                    return ::mount(nullptr, disk_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY,
-                                   nullptr) == 0;
-                return ::chmod(dir_.c_str(), 0555) == 0;
+                return mounted_ && ::mount(nullptr, disk_.c_str(), nullptr,
+                                           MS_REMOUNT | MS_RDONLY, nullptr) == 0;
             case WriteFailure::Full:
                 return mounted_ && fill();
         }
