@@ -1,6 +1,7 @@
 #include "archive/editor.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "archive/data_page.h"
 #include "archive/hardness_dialogue.h"
@@ -12,6 +13,8 @@
 #include "archive/row_input.h"
 #include "archive/write_print_dialogue.h"
 #include "formats/factor_set_file.h"
+#include "formats/file_lookup.h"
+#include "formats/write_problem.h"
 #include "ui/keys.h"
 
 namespace tkz::archive {
@@ -177,11 +180,13 @@ void Editor::showPrompt(int k, std::string_view labelText, std::string_view text
 std::string Editor::writeSet(const std::string& fileName) {
     FactorSet out = state_.set;
     out.setName = fileName;
+    const auto before = findFileNoCase(folder_, fileName);
+    const bool hadOne = before && std::filesystem::is_regular_file(*before);
     try {
         writeFactorSet(folder_ / fileName, out);
     } catch (const std::exception& e) {
-        return "Il file " + fileName + " non si è potuto scrivere (" + e.what() +
-               "): il file di prima resta com'era.";
+        return "Il file " + fileName + " non si è potuto scrivere: " + writeProblemItalian(e) +
+               (hadOne ? ";  il file di prima resta com'era." : ".");
     }
     state_.set.setName = fileName;
     return {};

@@ -6,6 +6,7 @@
 #include "archive/editor.h"
 #include "archive/printout.h"
 #include "formats/factor_set_file.h"
+#include "formats/write_problem.h"
 #include "kernel/checked.h"
 #include "kernel/numtext.h"
 #include "kernel/rounding.h"
@@ -130,8 +131,16 @@ private:
             if (!sink) throw ui::PrintError("nessuna stampante disponibile");
             sink->printPage(composePrintout(s));
             where = sink->finish();
-        } catch (const std::exception& e) {
+        } catch (const ui::PrintError& e) {
             // The offer stays: the user may try again or go on with Enter.
+            e_.tell(e.file().empty() ? std::string("La stampa non è riuscita: ") + e.what()
+                                     : "La stampa non è riuscita: il file " +
+                                           e.file().filename().string() +
+                                           " non si è potuto scrivere: " +
+                                           writeProblemItalian(e.code()) + ".");
+            e_.setFocus("Text2");
+            return;
+        } catch (const std::exception& e) {
             e_.tell(std::string("La stampa non è riuscita: ") + e.what());
             e_.setFocus("Text2");
             return;

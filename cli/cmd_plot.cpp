@@ -145,13 +145,13 @@ int plot(const std::vector<std::string>& args) {
     std::error_code ec;
     fs::create_directories(a.out, ec);
     if (!fs::is_directory(a.out))
-        return fail(kFileError, "cannot make the folder " + a.out.string());
+        return fail(kFileError, "cannot make the folder " + a.out.string() +
+                                    (ec ? ": " + ec.message() : std::string()));
     try {
         for (const NamedPage& p : pages) {
             const fs::path svg = a.out / (p.name + ".svg");
-            if (!ui::writeFileAtomically(svg.string(), ui::svgPage(p.page))) {
-                return fail(kFileError, "cannot write " + svg.string());
-            }
+            if (!ui::writeFileAtomically(svg.string(), ui::svgPage(p.page)))
+                throw ui::fileNotWritten(svg);
             std::cout << svg.string() << "\n";
 #ifdef TKZ_REPORT_PDF
             const fs::path png = a.out / (p.name + ".png");

@@ -39,7 +39,11 @@ AtomicFile::AtomicFile(const std::filesystem::path& target)
         file_ = std::fopen(temp_.string().c_str(), "wbx");
         if (!file_ && errno != EEXIST) break;
     }
-    if (!file_) throw FileError(target_.string(), "cannot create a temporary file: " + errnoText());
+    if (!file_) {
+        const int code = errno;
+        throw FileWriteError(target_.string(), "cannot create a temporary file: " + errnoText(),
+                             code);
+    }
 }
 
 AtomicFile::~AtomicFile() {
@@ -59,9 +63,10 @@ void AtomicFile::write(std::string_view bytes) {
     if (bytes.empty()) return;
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+        const int code = errno;
         const std::string why = errnoText();
         discard();
-        throw FileError(target_.string(), "cannot write: " + why);
+        throw FileWriteError(target_.string(), "cannot write: " + why, code);
     }
 }
 
@@ -73,9 +78,10 @@ void AtomicFile::close() {
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (!flushed || !closed) {
+        const int code = errno;
         const std::string why = errnoText();
         discard();
-        throw FileError(target_.string(), "cannot write: " + why);
+        throw FileWriteError(target_.string(), "cannot write: " + why, code);
     }
     closed_ = true;
 }
@@ -86,7 +92,8 @@ void AtomicFile::commit() {
     std::filesystem::rename(temp_, target_, ec);
     if (ec) {
         discard();
-        throw FileError(target_.string(), "cannot replace the file: " + ec.message());
+        throw FileWriteError(target_.string(), "cannot replace the file: " + ec.message(),
+                             ec.value());
     }
     done_ = true;
 }

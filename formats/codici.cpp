@@ -113,6 +113,7 @@ CodiciOutcome sCodici(const std::filesystem::path& folder) {
             writeCodici(folder / kCodiciFileName, next.codici);
         } catch (const std::exception& e) {
             out.saved = false;
+            if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) out.writeCode = w->code();
             if (!out.problem.empty()) out.problem += "; ";
             out.problem += e.what();
         }

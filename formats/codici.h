@@ -67,6 +67,7 @@ struct CodiciOutcome {
     bool notAFile = false;     // a folder (FIFO, device) stands in its place: nothing kept
     bool saved = true;         // CODICI holds the new counter
     std::string problem;       // why a fresh file was made, or why something failed
+    int writeCode = 0;         // the system's error number when CODICI could not be written
     // Always true: the caller must clear its case-depth values (gear selector and the
     // twelve values), as the INDUR files are gone.
     bool clearCaseDepth = true;

@@ -52,4 +52,17 @@ private:
     std::string file_;
 };
 
+// A file that could not be written or put in place; code() is the system's error number
+// (errno), 0 when the system gave none, so a window program can say why in its own words.
+class FileWriteError : public FileError {
+public:
+    FileWriteError(std::string file, const std::string& problem, int code)
+        : FileError(std::move(file), problem), code_(code) {}
+
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
 }  // namespace tkz

@@ -1,5 +1,6 @@
 #include "formats/indur_file.h"
 
+#include "formats/atomic_write.h"
 #include "formats/file_lookup.h"
 #include "formats/seqfile.h"
 
@@ -40,9 +41,12 @@ void writeIndur(const std::filesystem::path& path, const IndurFile& file) {
 
 void writeIndurFiles(const std::filesystem::path& folder, const CaseDepth& depth,
                      const std::string& runLabel) {
-    const IndurFile f = indurFromCaseDepth(depth, runLabel);
-    writeIndur(folder / kIndur1FileName, f);
-    writeIndur(folder / kIndur2FileName, f);
+    // Both or neither: a report program must never find a new INDUR1 beside an old INDUR2.
+    const std::string bytes = indurBytes(indurFromCaseDepth(depth, runLabel));
+    AtomicFileSet files;
+    files.add(folder / kIndur1FileName, bytes);
+    files.add(folder / kIndur2FileName, bytes);
+    files.commit();
 }
 
 IndurFile readIndur(const std::filesystem::path& path) {

@@ -113,7 +113,8 @@ fs::path writeTarget(const fs::path& path) {
             continue;
         }
         if (link.type() != fs::file_type::regular) {
-            throw FileError(p.string(), kindText(link.type()) + ": it is not replaced");
+            throw FileWriteError(p.string(), kindText(link.type()) + ": it is not replaced",
+                                 EISDIR);
         }
         return p;
     }

@@ -1,6 +1,9 @@
 #include "report/report_window.h"
 
+#include <optional>
+
 #include "formats/format_error.h"
+#include "formats/write_problem.h"
 
 namespace tkz::report {
 
@@ -103,6 +106,19 @@ void ReportWindow::showError(const std::string& detail) {
     setFocus("");
 }
 
+void ReportWindow::tellNotWritten(const ui::PrintError& e) {
+    if (e.file().empty()) return;
+    const std::string name = e.file().filename().string();
+    Control& l2 = control("Label2");
+    if (lang_ == Language::English) {
+        l2.text = "The file " + name + " could not be written: " + writeProblemEnglish(e.code());
+    } else {
+        l2.text = "Il file " + name + " non si è potuto scrivere: " + writeProblemItalian(e.code());
+    }
+    l2.text += ".";
+    l2.visible = true;
+}
+
 void ReportWindow::onKey(const std::string& name, int& key) {
     const int code = key;
     key = 0;  // every key is the program's
@@ -181,22 +197,27 @@ void ReportWindow::print(Printout what) {
         printReport(*report_, what);
     } catch (const CalcError& e) {
         // What was composed is still printed; the program stays until closed.
+        std::optional<ui::PrintError> notWritten;
         try {
             page_->endPage();
             printedTo_ = sink_->finish();
-        } catch (const ui::PrintError&) {
+        } catch (const ui::PrintError& pe) {
+            notWritten = pe;
         }
         if (!printedTo_.empty() && backend_.printed) backend_.printed(printedTo_);
         showError(e.what());
+        if (notWritten) tellNotWritten(*notWritten);
         return;
     } catch (const ui::PrintError& e) {
         showError(e.what());
+        tellNotWritten(e);
         return;
     }
     try {
         printedTo_ = sink_->finish();
     } catch (const ui::PrintError& e) {
         showError(e.what());
+        tellNotWritten(e);
         return;
     }
     if (!printedTo_.empty() && backend_.printed) backend_.printed(printedTo_);

@@ -53,6 +53,8 @@ public:
 private:
     void layout();
     void showError(const std::string& detail);
+    // Under the error: the document that could not be written and why, in the report's language.
+    void tellNotWritten(const ui::PrintError& e);
     void showChoiceScreen(const Availability& a);
     void sChiar(const Availability& a);
     void toggle(char which);

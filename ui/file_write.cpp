@@ -1,5 +1,6 @@
 #include "ui/file_write.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -50,18 +51,25 @@ std::FILE* createTemporary(const fs::path& target, fs::path& temp) {
 
 bool writeFileAtomically(const std::string& path, std::string_view content) {
     const std::optional<fs::path> target = replaceableTarget(fs::path(path));
-    if (!target) return false;
+    if (!target) {
+        errno = EISDIR;
+        return false;
+    }
     fs::path temp;
+    errno = 0;
     std::FILE* f = createTemporary(*target, temp);
     if (!f) return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    const bool closed = std::fclose(f) == 0;
+    int why = 0;
+    if (std::fwrite(content.data(), 1, content.size(), f) != content.size()) why = errno;
+    if (std::fclose(f) != 0 && why == 0) why = errno;
     std::error_code ec;
-    if (written && closed) {
+    if (why == 0) {
         fs::rename(temp, *target, ec);
         if (!ec) return true;
+        why = ec.value();
     }
     fs::remove(temp, ec);
+    errno = why;
     return false;
 }
 

@@ -8,7 +8,8 @@
 
 namespace tkz::ui {
 
-// False (and the old file untouched) when the file could not be written.
+// False (and the old file untouched) when the file could not be written; errno then says
+// why (EISDIR when something other than a plain file stands in its place).
 bool writeFileAtomically(const std::string& path, std::string_view content);
 
 }  // namespace tkz::ui

@@ -1,6 +1,8 @@
 #include "ui/printing.h"
 
+#include <cerrno>
 #include <charconv>
+#include <system_error>
 
 #include "ui/file_write.h"
 #include "ui/form_dump.h"
@@ -48,6 +50,13 @@ struct LineWriter {
 
 }  // namespace
 
+PrintError fileNotWritten(const std::filesystem::path& file) {
+    const int code = errno;
+    return PrintError("cannot write " + file.string() + ": " +
+                          std::generic_category().message(code),
+                      file, code);
+}
+
 std::string printPageText(int pageNumber, const PrintPage& page) {
     std::string out;
     const std::string number = std::to_string(pageNumber);
@@ -61,9 +70,7 @@ void TextPrintSink::printPage(const PrintPage& page) {
 
 std::string TextPrintSink::finish() {
     if (file_.empty()) return {};
-    if (!writeFileAtomically(file_.string(), text_)) {
-        throw PrintError("cannot write " + file_.string());
-    }
+    if (!writeFileAtomically(file_.string(), text_)) throw fileNotWritten(file_);
     return file_.string();
 }
 

@@ -26,7 +26,21 @@ struct PrintPage {
 class PrintError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A document file that could not be written: its path and the system's error number
+    // (errno), so that a program can say why in its own words.
+    PrintError(const std::string& message, std::filesystem::path file, int code)
+        : std::runtime_error(message), file_(std::move(file)), code_(code) {}
+
+    const std::filesystem::path& file() const { return file_; }
+    int code() const { return code_; }
+
+private:
+    std::filesystem::path file_;
+    int code_ = 0;
 };
+
+// The PrintError of a document file that writeFileAtomically could not write (errno set).
+PrintError fileNotWritten(const std::filesystem::path& file);
 
 class PrintSink {
 public:

@@ -1,7 +1,9 @@
 #include "ui/script_runner.h"
 
+#include <cerrno>
 #include <memory>
 #include <ostream>
+#include <system_error>
 
 #include "ui/file_write.h"
 #include "ui/form_dump.h"
@@ -39,7 +41,8 @@ public:
                 return guarded("wait", [&] { form_.advanceClock(e.ms); });
             case ScriptVerb::Dump:
                 if (writeFileAtomically(e.target, dumpForm(form_))) return true;
-                return error("cannot write the dump " + e.target);
+                return error("cannot write the dump " + e.target + ": " +
+                             std::generic_category().message(errno));
             case ScriptVerb::Screenshot: {
                 if (!host_.canScreenshot()) {
                     note("screenshot " + e.target + " skipped: no window in this run");

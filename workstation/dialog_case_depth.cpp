@@ -6,6 +6,7 @@
 #include "engine/case_depth.h"
 #include "engine/case_depth_page.h"
 #include "formats/indur_file.h"
+#include "formats/write_problem.h"
 #include "kernel/checked.h"
 #include "kernel/numtext.h"
 #include "kernel/rounding.h"
@@ -442,7 +443,7 @@ private:
             writeIndurFiles(ws_.folder(), d, s.runLabel.text);
         } catch (const std::exception& e) {
             // Without the files there is nothing for a report program to print.
-            problem = e.what();
+            problem = writeProblemItalian(e) + ".";
             s.caseDepthOutputChoice = kCaseDepthScreen;
         }
         s.caseDepthInputFlag = 0;

@@ -10,6 +10,7 @@
 #include "formats/format_error.h"
 #include "formats/plain_file.h"
 #include "formats/seqfile.h"
+#include "formats/write_problem.h"
 #include "ui/control.h"
 #include "workstation/workstation.h"
 
@@ -41,11 +42,10 @@ std::string cellText(int k, const std::string& caption) {
     return (k < 10 ? "  " : "") + std::to_string(k) + "  -  " + caption;
 }
 
-// The archive set over the working set, whole or not at all (a plain file only: a folder or a
-// FIFO named like a set is refused at once).
-void copySet(const std::filesystem::path& from, const std::filesystem::path& to) {
-    writeFileAtomically(to, readPlainFile(from, SeqReader::kMaxFileSize));
-}
+constexpr const char* kSetNotCopied = " non si è potuto copiare nel file Dhf: ";
+constexpr const char* kCheckedSetNotRewritten =
+    "   I dati controllati (file Dhf) non si sono potuti riscrivere: ";
+constexpr const char* kChooseAgain = ".  Ripetere la scelta con «dati tkz».";
 
 class FactorSetDialogue final : public FactorDialogue {
 public:
@@ -91,17 +91,31 @@ public:
         if (k == 0) return;
         const std::string name = archiveFileName(k);
         const auto archived = findFileNoCase(ws_.folder(), name);
+        // The archive set over the working set, whole or not at all (a plain file only: a
+        // folder or a FIFO named like a set is refused at once).
+        std::string bytes;
         try {
             if (ws_.control(box).text.empty() || !archived) throw FileError(name, "missing");
-            copySet(*archived, ws_.folder() / kWorkingSetFileName);
+            bytes = readPlainFile(*archived, SeqReader::kMaxFileSize);
         } catch (const std::exception&) {
             unusable(name);
+            return;
+        }
+        try {
+            writeFileAtomically(ws_.folder() / kWorkingSetFileName, bytes);
+        } catch (const std::exception& e) {
+            // The set is sound: the working folder is not (read-only, gone or full).
+            unusable(name, kSetNotCopied + writeProblemItalian(e) + ".");
             return;
         }
         if (!load()) {
             // No half-loaded working set stays behind.
             deleteWorkingSet(ws_.folder());
-            unusable(name);
+            if (rewriteProblem_.empty()) {
+                unusable(name);
+            } else {
+                unusable(name, kSetNotCopied + rewriteProblem_ + ".");
+            }
         }
     }
 
@@ -130,12 +144,15 @@ public:
             // The set the user reviewed cannot be read back: it must be chosen again.
             s.factorCheckFlag = 0;
             s.factorFlag = 0;
-            deleteWorkingSet(ws_.folder());
+            // A set that was read but could not be rewritten keeps the user's review.
+            if (rewriteProblem_.empty()) deleteWorkingSet(ws_.folder());
             ws_.sCommSi();
             ws_.sScalV();
             ws_.textArea().clear();
             ws_.setCursor(0, 60);
-            ws_.put(kCheckedSetLost);
+            ws_.put(rewriteProblem_.empty()
+                        ? std::string(kCheckedSetLost)
+                        : kCheckedSetNotRewritten + rewriteProblem_ + kChooseAgain);
             return;
         }
         GearPair& pair = s.pair();
@@ -173,7 +190,7 @@ private:
     }
 
     // The list stays as it was; a line under its heading says why nothing was loaded.
-    void unusable(const std::string& name) {
+    void unusable(const std::string& name, const std::string& why = kSetUnusable) {
         WorkstationState& s = ws_.state();
         if (archiveIsEmpty()) {
             // With no set to choose, the list would have no way out but Esc.
@@ -187,7 +204,7 @@ private:
         drawHeading();
         s.lineStep = 1.0;
         ws_.sL0y();
-        ws_.put("   Il gruppo di dati " + name + kSetUnusable);
+        ws_.put("   Il gruppo di dati " + name + why);
     }
 
     bool archiveIsEmpty() {
@@ -199,11 +216,16 @@ private:
     // sDatiTkz on the working set Dhf; false when it could not be read (nothing changed).
     bool load() {
         WorkstationState& s = ws_.state();
+        rewriteProblem_.clear();
         try {
             LoadedWorkingSet loaded = loadWorkingSet(ws_.folder(), s.options(), s.results(),
                                                      s.runLabel.text, s.pair().description);
             s.rating.factors = loaded.set;
             s.rating.agma = loaded.agma;
+        } catch (const FileWriteError& e) {
+            // The set was read; the working folder refused its rewrite.
+            rewriteProblem_ = writeProblemItalian(e);
+            return false;
         } catch (const std::exception&) {
             return false;
         }
@@ -232,6 +254,8 @@ private:
     }
 
     Workstation& ws_;
+    // Why the last load() could not rewrite the working set; empty when it could not read it.
+    std::string rewriteProblem_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/tool_refused.h"
 #include "formats/codici.h"
 #include "formats/result_files.h"
+#include "formats/write_problem.h"
 #include "kernel/checked.h"
 #include "kernel/numtext.h"
 #include "model/duty_rules.h"
@@ -275,13 +276,15 @@ void Workstation::sCodici() {
         pendingNotice_ =
             "Al posto del file CODICI c'è una cartella (o un file speciale): la numerazione delle "
             "elaborazioni non si può conservare.";
+    } else if (!outcome.saved) {
+        // Before the news of a fresh file: one that could not be written was not made.
+        pendingNotice_ = "Il file CODICI non si è potuto aggiornare: " +
+                         writeProblemItalian(outcome.writeCode) + ".";
     } else if (outcome.freshCodici && !freshCodiciTold_) {
         freshCodiciTold_ = true;
         pendingNotice_ =
             "Il file CODICI mancava o non era leggibile: ne è stato creato uno nuovo (numerazione "
             "da 1).";
-    } else if (!outcome.saved) {
-        pendingNotice_ = "Il file CODICI non si è potuto aggiornare: " + outcome.problem;
     }
 }
 
@@ -382,7 +385,7 @@ bool Workstation::writeResultFiles() {
         textArea().clear();
         setCursor(0, 50);
         putLine("I file dei risultati non si sono potuti scrivere nella cartella di lavoro:", 1.0);
-        put(e.what());
+        put(writeProblemItalian(e) + ".");
         return false;
     }
 }

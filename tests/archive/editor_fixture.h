@@ -67,23 +67,26 @@ inline void handOver(const fs::path& dir, const FactorSet& set, const std::strin
 }
 
 // Printouts land here; `fail` makes the next printout fail as a printer would.
+// With a file, the pages are also written there as the text back-end writes a document.
 struct Printer {
     std::vector<std::string> documents;
     std::string text;
     std::string failure;
     std::string destination;
+    fs::path file;
 };
 
 class PrinterSink final : public ui::PrintSink {
 public:
-    explicit PrinterSink(Printer& p) : p_(p) {}
+    explicit PrinterSink(Printer& p) : p_(p), sink_(p.file) {}
     void printPage(const ui::PrintPage& page) override {
         if (!p_.failure.empty()) throw ui::PrintError(p_.failure);
         sink_.printPage(page);
     }
     std::string finish() override {
         p_.text += sink_.text();
-        return p_.destination;
+        const std::string written = sink_.finish();
+        return written.empty() ? p_.destination : written;
     }
 
 private:

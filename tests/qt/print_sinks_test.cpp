@@ -1,8 +1,11 @@
 // The PDF back-end: a report page composed with the real fonts' metrics goes into a PDF whose
 // text (pdftotext) holds the same lines in the same order, one PDF page per printed page.
+#include "ui/qt/print_sinks.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +16,7 @@
 #include <vector>
 
 #include "report/page.h"
-#include "ui/qt/print_sinks.h"
+#include "tests/support/failing_folder.h"
 
 namespace tkz::ui::qt {
 namespace {
@@ -104,13 +107,36 @@ TEST(PdfSink, NoPagesNoFile) {
     fs::remove_all(dir);
 }
 
-TEST(PdfSink, AnUnwritableFileIsAPrintError) {
-    const std::unique_ptr<PrintSink> sink = makePdfSink("/nonexistent-folder/x.pdf");
+// A PDF that cannot be written names its file and the cause; the PDF of before stays.
+class PdfSinkFailures : public ::testing::TestWithParam<test::WriteFailure> {};
+
+TEST_P(PdfSinkFailures, AreAPrintErrorWithTheFileAndTheCause) {
+    test::FailingFolder folder(GetParam());
+    if (!folder.available().empty()) GTEST_SKIP() << folder.available();
+    const fs::path pdf = folder / "Vidu-1.pdf";
+    std::ofstream(pdf) << "the report of before";
+    ASSERT_TRUE(folder.arm());
+    const std::unique_ptr<PrintSink> sink = makePdfSink(pdf);
     PrintPage page;
     page.scale = Scale{-30, 0, 203.4, 272.9};
     sink->printPage(page);
-    EXPECT_THROW(sink->finish(), PrintError);
+    try {
+        sink->finish();
+        ADD_FAILURE() << "the PDF was not refused";
+    } catch (const PrintError& e) {
+        const int expected[] = {EROFS, ENOENT, ENOSPC};
+        EXPECT_EQ(e.code(), expected[static_cast<int>(GetParam())]) << e.what();
+        EXPECT_EQ(e.file(), pdf);
+    }
+    if (GetParam() != test::WriteFailure::Missing) {
+        std::ifstream in(pdf);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the report of before");
+        EXPECT_EQ(test::folderSnapshot(folder.dir()).size(), 1u);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, PdfSinkFailures, ::testing::ValuesIn(test::kAllWriteFailures),
+                         [](const auto& info) { return test::failureTestName(info.param); });
 
 TEST(PrinterSink, AnUnknownPrinterIsRefused) {
     EXPECT_THROW(makePrinterSink("no-such-printer-tkz"), PrintError);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+
+#include "tests/support/failing_folder.h"
 
 namespace tkz::ui {
 namespace {
@@ -35,6 +38,28 @@ TEST(FileWrite, ReplacesTheTargetAndTouchesNothingElse) {
     EXPECT_FALSE(writeFileAtomically((dir / "missing" / "d.txt").string(), "x"));
     fs::remove_all(dir);
 }
+
+// The cause is left in errno for the caller's message; the file of before stays.
+class FileWriteFailures : public ::testing::TestWithParam<test::WriteFailure> {};
+
+TEST_P(FileWriteFailures, LeaveTheCauseInErrnoAndTheEarlierFile) {
+    test::FailingFolder folder(GetParam());
+    if (!folder.available().empty()) GTEST_SKIP() << folder.available();
+    std::ofstream(folder / "Vuvori-1.pdf") << "the report of before";
+    ASSERT_TRUE(folder.arm());
+    errno = 0;
+    EXPECT_FALSE(writeFileAtomically((folder / "Vuvori-1.pdf").string(), std::string(20000, 'p')));
+    const int expected[] = {EROFS, ENOENT, ENOSPC};
+    EXPECT_EQ(errno, expected[static_cast<int>(GetParam())]);
+    if (GetParam() != test::WriteFailure::Missing) {
+        EXPECT_EQ(test::folderSnapshot(folder.dir()),
+                  (decltype(test::folderSnapshot(folder.dir())){
+                      {"Vuvori-1.pdf", "the report of before"}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FileWriteFailures, ::testing::ValuesIn(test::kAllWriteFailures),
+                         [](const auto& info) { return test::failureTestName(info.param); });
 
 }  // namespace
 }  // namespace tkz::ui

@@ -133,7 +133,7 @@ public:
         if (!writeFileAtomically(file_.string(),
                                  std::string_view(bytes.constData(),
                                                   static_cast<std::size_t>(bytes.size())))) {
-            throw PrintError("cannot write " + file_.string());
+            throw fileNotWritten(file_);
         }
         return file_.string();
     }
@@ -167,11 +167,11 @@ void writePagePng(const PrintPage& page, const std::filesystem::path& file, doub
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG") ||
-        !writeFileAtomically(file.string(),
+    if (!image.save(&buffer, "PNG")) throw PrintError("cannot write " + file.string());
+    if (!writeFileAtomically(file.string(),
                              std::string_view(bytes.constData(),
                                               static_cast<std::size_t>(bytes.size())))) {
-        throw PrintError("cannot write " + file.string());
+        throw fileNotWritten(file);
     }
 }
 
