@@ -1,6 +1,6 @@
 #pragma once
 // Random events on a window program's form: clicks, keys, typed numbers (valid and not),
-// mouse moves over any control, the clock. After every event the driver checks what must
+// mouse moves over any control, the clock, now and then the window closed. After every event the driver checks what must
 // always hold on any window of the suite:
 //   - no exception leaves a handler;
 //   - the focus is on a visible, enabled control or on the key line;
@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <random>
@@ -47,8 +48,11 @@ inline constexpr long kEventsPerSeed = 2000;
 class Program {
 public:
     virtual ~Program() = default;
+    // What the test puts in the working folder before a start (the files another program
+    // hands over ...); not checked.
+    virtual void prepare(std::mt19937& /*rng*/) {}
     // A fresh program in folder() (first start and after the program ended); rng chooses
-    // how it starts (alone, handed a file, with the steps done ...).
+    // how it starts (alone, with the steps done ...).
     virtual void restart(std::mt19937& rng) = 0;
     virtual ui::Form& form() = 0;
     // The working folder of the current run (made afresh for each seed by newFolder).
@@ -70,11 +74,15 @@ public:
     virtual bool escOnlyEnds(const std::string& name) const = 0;
     // Whether a click on this control ends the program: it is sent seldom, so that runs go on.
     virtual bool clickEnds(const std::string& /*name*/) const { return false; }
+    // The user closes the window at one event in this many (the host then ends the program).
+    virtual unsigned closeOneIn() const { return 1000; }
     // The program's state in a line, for a failure message.
     virtual std::string describe() { return {}; }
     // What must hold at the end of a seed's run (the program can get back to work ...);
     // "" when it does.
     virtual std::string afterRun() { return {}; }
+    // What the runs reached (programs started, pages printed ...), for the figures.
+    virtual std::string reached() { return {}; }
 };
 
 inline std::string lower(std::string s) {
@@ -157,12 +165,12 @@ public:
     std::string run(long events) {
         limit_ = events;
         p_.newFolder(seed_);
-        if (std::string f = start(); !f.empty()) return f;
+        if (std::string f = startRunning(); !f.empty()) return f;
         for (event_ = 0; event_ < events; ++event_) {
             if (std::string f = oneEvent(); !f.empty()) return f;
             if (p_.form().quitRequested()) {
                 ++restarts_;
-                if (std::string f = start(); !f.empty()) return f;
+                if (std::string f = startRunning(); !f.empty()) return f;
             }
         }
         if (std::string f = p_.afterRun(); !f.empty()) return fault(f);
@@ -171,7 +179,22 @@ public:
     int restarts() const { return restarts_; }
 
 private:
+    // Starts until a run waits for the user (a report printer may print and end at once).
+    std::string startRunning() {
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (std::string f = start(); !f.empty()) return f;
+            if (!p_.form().quitRequested()) return {};
+            ++restarts_;
+        }
+        return fault("every start ends at once");
+    }
+
     std::string start() {
+        try {
+            p_.prepare(rng_);
+        } catch (const std::exception& e) {
+            return fault(std::string("the test's preparation failed: ") + e.what());
+        }
         before_ = FolderSnapshot(p_.folder(), p_);
         try {
             p_.restart(rng_);
@@ -214,6 +237,13 @@ private:
         const unsigned what = rng_() % 100;
         std::string line;
         try {
+            if (rng_() % p_.closeOneIn() == 0) {
+                log("close the window");
+                f.close();
+                if (std::string c = check(); !c.empty()) return c;
+                f.quit();
+                return {};
+            }
             if (what < 25) {
                 std::string name = rng_() % 10 == 0 ? std::string(ui::kWindow) : pick(reachable(false));
                 if (p_.clickEnds(name) && rng_() % 8 != 0) name = std::string(ui::kWindow);
@@ -359,6 +389,16 @@ inline bool runSeed(Program& p, unsigned seed, long events, int* restarts = null
     return false;
 }
 
+// Seeds that once found a fault, run with the number of events that showed it.
+struct FoundFault {
+    unsigned seed;
+    long events;
+};
+
+inline void replayFound(Program& p, std::initializer_list<FoundFault> found) {
+    for (const FoundFault& f : found) runSeed(p, f.seed, f.events);
+}
+
 // The events of TKZ_EVENTS (or `fallback`) in runs of kEventsPerSeed, or only the seed that
 // TKZ_EVENT_SEED names; prints the figures.
 inline void runEvents(Program& p, const std::string& program, long fallback = kDefaultEvents) {
@@ -378,8 +418,8 @@ inline void runEvents(Program& p, const std::string& program, long fallback = kD
         }
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("[ events   ] %s: %ld events, %d restarts, %.1f s, %.0f events/s\n",
-                program.c_str(), done, restarts, s, s > 0 ? done / s : 0.0);
+    std::printf("[ events   ] %s: %ld events, %d restarts, %.1f s, %.0f events/s; %s\n",
+                program.c_str(), done, restarts, s, s > 0 ? done / s : 0.0, p.reached().c_str());
 }
 
 }  // namespace tkz::testing::events

@@ -3,6 +3,7 @@
 // seed's run the menu can be reached again as a user would reach it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -105,6 +106,14 @@ public:
         return "the menu does not come back: " + describe() + "\n" + allText(*w_);
     }
 
+    std::string reached() override {
+        std::map<std::string, int> n;
+        for (const std::string& program : launcher_.started) ++n[program];
+        std::string out = "started:";
+        for (const auto& [program, count] : n) out += " " + program + " " + std::to_string(count);
+        return out;
+    }
+
 private:
     // Keys and clicks as a user gives them; a refused one is ignored.
     void type(const std::string& box, const std::string& text) {
@@ -170,6 +179,15 @@ class RandomEvents : public ::testing::Test {
 protected:
     ScopedEnv geometry_{"TKZ_GEOMETRY_DIR", kShippedData.string()};
 };
+
+// The case-depth inputs kept the boxes after the check was given up (tkzaut, seed 1); a
+// backslash hid the archive list and left no command (tkzaut_m, seed 25).
+TEST_F(RandomEvents, FoundFaultsStayFixed) {
+    WorkstationProgram base(Variant::Base);
+    events::replayFound(base, {{1, 41}});
+    WorkstationProgram withTargetLife(Variant::WithTargetLife);
+    events::replayFound(withTargetLife, {{25, 2000}});
+}
 
 TEST_F(RandomEvents, TkzautM) {
     WorkstationProgram p(Variant::WithTargetLife);
