@@ -389,7 +389,9 @@ inline bool runSeed(Program& p, unsigned seed, long events, int* restarts = null
     return false;
 }
 
-// Seeds that once found a fault, run with the number of events that showed it.
+// Seeds that once found a fault, run with the number of events that showed it. A seed holds
+// for the driver as it draws its events now: a change to the drawing needs them found again
+// (with the fault put back).
 struct FoundFault {
     unsigned seed;
     long events;

@@ -147,12 +147,18 @@ private:
                 st.rating.duty.rimState != 1 && st.caseDepthPhase == 0 &&
                 !st.rating.options.optionsFlag && !w.textBox(10).visible)
                 return true;
-            const std::string f = w.focus();
+            // The box that waits: the one with the focus, else the first prompt shown.
+            std::string f = w.focus();
+            if (f.rfind("Text", 0) != 0 || f == "Text88") {
+                f.clear();
+                for (int k = 1; k <= 7 && f.empty(); ++k)
+                    if (w.textBox(k).visible && w.textBox(k).enabled) f = w.textBox(k).name;
+            }
             if (w.textBox(11).visible) {
                 w.click("Text11");
             } else if (st.dialogueCode == kMultipleDriveDialogue) {
                 w.click("Command5");
-            } else if (!f.empty() && f != "Text88") {
+            } else if (!f.empty()) {
                 ui::Control& box = w.control(f);
                 for (std::size_t n = box.text.size(); n > 0; --n) w.key(f, ui::kKeyBackspace);
                 // Bending widths must reach Bu; everything else takes 1.
@@ -180,13 +186,13 @@ protected:
     ScopedEnv geometry_{"TKZ_GEOMETRY_DIR", kShippedData.string()};
 };
 
-// The case-depth inputs kept the boxes after the check was given up (tkzaut, seed 1); a
-// backslash hid the archive list and left no command (tkzaut_m, seed 25).
+// The case-depth inputs kept the boxes after the check was given up (tkzaut, seed 41); a
+// backslash hid the rim question and left no command (tkzaut_m, seed 75).
 TEST_F(RandomEvents, FoundFaultsStayFixed) {
     WorkstationProgram base(Variant::Base);
-    events::replayFound(base, {{1, 41}});
+    events::replayFound(base, {{41, 2000}});
     WorkstationProgram withTargetLife(Variant::WithTargetLife);
-    events::replayFound(withTargetLife, {{25, 2000}});
+    events::replayFound(withTargetLife, {{75, 2000}});
 }
 
 TEST_F(RandomEvents, TkzautM) {
