@@ -212,6 +212,8 @@ void Workstation::sCommDisEn() {
 }
 
 void Workstation::sLabTextNo() {
+    // The prescribed life's entry goes with its box: Text5 serves the next dialogue.
+    state_.targetLifeInput = 0;
     for (int k = 1; k <= 7; ++k) {
         label(k).visible = false;
         ui::Control& box = textBox(k);

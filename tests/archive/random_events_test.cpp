@@ -123,6 +123,10 @@ private:
             e_->click("Text11");
             return;
         }
+        if (s.helpFlag) {
+            e_->key("Text88", ui::kKeyEnter);  // the help page leads back
+            return;
+        }
         if (s.pageMode == kWriteDialogue) {
             // Archived as 7, or nothing in call mode 2, then no printout.
             if (!e_->textBox(2).visible) {

@@ -154,7 +154,9 @@ private:
                 for (int k = 1; k <= 7 && f.empty(); ++k)
                     if (w.textBox(k).visible && w.textBox(k).enabled) f = w.textBox(k).name;
             }
-            if (w.textBox(11).visible) {
+            if (st.rating.options.optionsFlag) {
+                w.key("Text88", '1');  // the ISO options as they stand
+            } else if (w.textBox(11).visible) {
                 w.click("Text11");
             } else if (st.dialogueCode == kMultipleDriveDialogue) {
                 w.click("Command5");
@@ -187,12 +189,13 @@ protected:
 };
 
 // The case-depth inputs kept the boxes after the check was given up (tkzaut, seed 41); a
-// backslash hid the rim question and left no command (tkzaut_m, seed 75).
+// backslash hid the rim question and left no command (tkzaut_m, seed 75); a new duty begun
+// while the prescribed life was asked for never got its hours (tkzaut_m, seed 123).
 TEST_F(RandomEvents, FoundFaultsStayFixed) {
     WorkstationProgram base(Variant::Base);
     events::replayFound(base, {{41, 2000}});
     WorkstationProgram withTargetLife(Variant::WithTargetLife);
-    events::replayFound(withTargetLife, {{75, 2000}});
+    events::replayFound(withTargetLife, {{75, 2000}, {123, 2000}});
 }
 
 TEST_F(RandomEvents, TkzautM) {
