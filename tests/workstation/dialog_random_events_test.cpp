@@ -97,7 +97,8 @@ public:
                std::to_string(s.rating.duty.faceWidthQuestion) + ", rim " +
                std::to_string(s.rating.duty.rimState) + ", case depth " +
                std::to_string(s.caseDepthPhase) + ", options " +
-               std::to_string(s.rating.options.optionsFlag) + ", commands shown " +
+               std::to_string(s.rating.options.optionsFlag) + ", life search " +
+               std::to_string(s.targetLifeSearch) + ", commands shown " +
                std::to_string(commands(*w_, false).size()) + ", focus " + w_->focus();
     }
 
@@ -141,7 +142,7 @@ private:
         Workstation& w = *w_;
         for (int i = 0; i < 60 && !w.quitRequested(); ++i) {
             const WorkstationState& st = w.state();
-            if (st.splash) w.advanceClock(4000);
+            if (st.splash || st.targetLifeSearch) w.advanceClock(4000);  // a user waits
             if (st.dialogueCode == kMenu && !st.helpFlag && w.command(1).visible &&
                 !w.textBox(11).visible && !st.rating.duty.faceWidthQuestion &&
                 st.rating.duty.rimState != 1 && st.caseDepthPhase == 0 &&
