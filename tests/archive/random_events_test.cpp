@@ -119,10 +119,6 @@ private:
     // in the prompt that waits, Enter on the key line.
     void finishInput(int attempt) {
         const EditorState& s = e_->state();
-        if (s.editState == kListState) {
-            e_->click("Text11");
-            return;
-        }
         if (s.helpFlag) {
             e_->key("Text88", ui::kKeyEnter);  // the help page leads back
             return;
@@ -136,7 +132,11 @@ private:
             e_->key("Text2", ui::kKeyEnter);
             return;
         }
-        if (attempt >= 6 && !s.helpFlag) {
+        if (s.editState == kListState) {
+            e_->click("Text11");
+            return;
+        }
+        if (attempt >= 6) {
             // No plain value suits (a bidirectional stress under a test stress of 0): a
             // command leaves the input, and the help page leads back to the data.
             e_->click("Command1");
