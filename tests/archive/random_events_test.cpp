@@ -132,7 +132,7 @@ private:
             e_->key("Text2", ui::kKeyEnter);
             return;
         }
-        if (s.editState == kListState) {
+        if (s.editState == kListState && e_->cell(1).visible) {
             e_->click("Text11");
             return;
         }
