@@ -16,10 +16,10 @@
 // in runs of kEventsPerSeed, one seed each, seeds 1, 2, 3 ... TKZ_EVENT_TRACE=1 prints every
 // event with the program's state before it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>

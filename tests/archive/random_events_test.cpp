@@ -87,7 +87,7 @@ public:
     std::string afterRun() override {
         for (const auto& entry : fs::directory_iterator(dir_)) {
             const std::string name = entry.path().filename().string();
-            if (!ownFile(events::lower(name)) || name == "Dhf") continue;
+            if (!ownFile(events::lower(name))) continue;
             try {
                 readFactorSet(entry.path());
             } catch (const std::exception& x) {
