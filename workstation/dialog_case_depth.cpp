@@ -150,7 +150,10 @@ public:
             return;
         }
         if (key != ui::kKeyEnter) {
+            // Given up, also from the key line in the middle of the inputs: the boxes go
+            // back to the other dialogues.
             s.caseDepthPhase = 0;
+            s.caseDepthInputFlag = 0;
             ws_.sCommSi();
             return;
         }
@@ -229,6 +232,7 @@ private:
     // An arithmetic failure of the check's own formulas: said, and back to the menu.
     void cannotCompute() {
         ws_.state().caseDepthPhase = 0;
+        ws_.state().caseDepthInputFlag = 0;
         ws_.sCommSi();
         ws_.sScalV();
         ws_.textArea().clear();

@@ -213,6 +213,8 @@ void Workstation::sCommDisEn() {
 }
 
 void Workstation::sLabTextNo() {
+    // The prescribed life's entry goes with its box: Text5 serves the next dialogue.
+    state_.targetLifeInput = 0;
     for (int k = 1; k <= 7; ++k) {
         label(k).visible = false;
         ui::Control& box = textBox(k);
@@ -824,6 +826,19 @@ void Workstation::targetLifeKey() {
         show("Text10");
         setFocus("Text10");
     } else {
+        // With the prompts hidden, a dialogue that waited (the archive list, a question of the
+        // output launch ...) could not go on and left no command: back to the menu.
+        if (!command(1).visible) {
+            s.dialogueCode = kMenu;
+            s.outputPage = 0;
+            s.helpFlag = 0;
+            s.options().optionsFlag = 0;
+            s.duty().faceWidthQuestion = 0;
+            if (s.duty().rimState == 1) s.duty().rimState = 0;
+            s.caseDepthPhase = 0;
+            s.caseDepthInputFlag = 0;
+            sCommSi();
+        }
         put(text::kTargetLifeNeedsOutput);
     }
 }

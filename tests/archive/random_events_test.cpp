@@ -1,114 +1,171 @@
-// Clicks, keys and mouse moves at random on whatever the editor shows, started alone and by
-// the workstation: no handler may throw, the files it writes stay readable sets, and the
-// data page is always reachable again. The exit command is left out so that a run goes on.
+// Random events on the editor, started alone or by the workstation, with a printer that
+// works or fails: the window stays usable after every event (tests/random_events.h), and at
+// the end of each seed's run the sets it wrote are readable and the data page comes back as
+// a user would get it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "tests/archive/editor_fixture.h"
+#include "tests/random_events.h"
 
 namespace tkz::archive::testing {
 namespace {
 
-const int kKeys[] = {'1',
-                     '2',
-                     '7',
-                     '0',
-                     ',',
-                     '-',
-                     '.',
-                     'a',
-                     ' ',
-                     ui::kKeyEnter,
-                     ui::kKeyEnter,
-                     ui::kKeyEnter,
-                     ui::kKeyBackspace};
+namespace events = tkz::testing::events;
 
-std::vector<std::string> reachable(Editor& e) {
-    std::vector<std::string> out;
-    for (const auto& [id, c] : e.controls()) {
-        if (!c.visible || !c.enabled || c.kind() == ui::ControlKind::Label) continue;
-        if (c.name == "Command5") continue;
-        out.push_back(c.name);
+class EditorProgram final : public events::Program {
+public:
+    void newFolder(unsigned seed) override {
+        dir_ = seededFolder("_" + std::to_string(seed));
+        events::addUserFiles(dir_);
     }
-    out.emplace_back("window");
-    return out;
-}
+    fs::path folder() const override { return dir_; }
+    ui::Form& form() override { return *e_; }
 
-// The last prompt box on screen, "" when none is.
-std::string waitingBox(Editor& e) {
-    std::string box;
-    for (int k = 1; k <= 7; ++k)
-        if (e.textBox(k).visible && !e.textBox(k).locked) box = e.textBox(k).name;
-    return box;
-}
+    // Started by the workstation: the working set with its run label.
+    void prepare(std::mt19937& rng) override {
+        if (rng() % 2 == 0)
+            handOver(dir_, readFactorSet(dir_ / archiveFileName(1 + static_cast<int>(rng() % 5))),
+                     "Elaborazione n. 4", "Coppia");
+    }
 
-void finishInput(Session& t, int attempt) {
-    if (t.st().editState == kListState) {
-        t.row(1);
-        return;
+    void restart(std::mt19937& rng) override {
+        if (e_) dataPages_ += e_->state().callMode != kStartedAlone;
+        printouts_ += static_cast<int>(printer_.documents.size());
+        printer_ = Printer{};
+        if (rng() % 4 == 0) printer_.failure = "stampante spenta";
+        e_ = std::make_unique<Editor>(dir_, [this](const std::string& document) {
+            printer_.documents.push_back(document);
+            return std::make_unique<PrinterSink>(printer_);
+        });
+        static const int widths[] = {900, 1100, 1280};
+        const int width = widths[rng() % 3];
+        e_->setScreenSize(width, 1024);
+        e_->setWindowSize(width, 1000);
+        e_->start();
     }
-    if (t.st().pageMode == kWriteDialogue) {
-        // Archived as 7, or nothing in call mode 2, then no printout.
-        if (!t.e.textBox(2).visible) {
-            t.e.textBox(1).text = t.st().callMode == kCalledByTkzaut ? "" : "7";
-            t.key("Text1", ui::kKeyEnter);
-        }
-        t.key("Text2", ui::kKeyEnter);
-        return;
-    }
-    const std::string box = waitingBox(t.e);
-    if (box.empty()) {
-        t.keyLine();
-        return;
-    }
-    // 1 suits every check but a bidirectional stress after a test stress of 1 or less.
-    t.e.control(box).text = attempt % 2 ? "0" : "1";
-    t.key(box, ui::kKeyEnter);
-}
 
-TEST(RandomEvents, NoHandlerThrowsAndTheSetsStayReadable) {
-    for (unsigned seed = 1; seed <= 8; ++seed) {
-        SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        const fs::path dir = seededFolder(std::to_string(seed));
-        const bool called = seed % 2 == 0;
-        if (called) handOver(dir, readFactorSet(dir / "Dhf2"), "Elaborazione n. 4", "Coppia");
-        Session t(dir);
-        if (seed % 3 == 0) t.printer.failure = "stampante spenta";
-        for (int step = 0; step < 800 && !t.e.quitRequested(); ++step) {
-            const auto names = reachable(t.e);
-            const std::string name = names[rng() % names.size()];
-            const unsigned what = rng() % 5;
-            SCOPED_TRACE(std::to_string(step) + " " + name);
-            ASSERT_NO_THROW({
-                if (what == 0 && name != "window") {
-                    t.e.move(name);
-                } else if (what <= 2 || name == "window") {
-                    t.e.click(name);
-                } else {
-                    t.e.key(name, kKeys[rng() % std::size(kKeys)]);
-                }
-            });
-        }
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            SCOPED_TRACE(entry.path().filename().string());
-            EXPECT_NO_THROW(readFactorSet(entry.path()));
-        }
-        if (t.e.quitRequested()) continue;
-        // The data page comes back as a user would get it: a set chosen on the list, a
-        // plausible value in the prompt that waits, Enter on the key line.
-        for (int i = 0; i < 20 && !t.e.quitRequested() && t.st().editState != kDataState; ++i)
-            finishInput(t, i);
-        if (!t.e.quitRequested()) {
-            EXPECT_EQ(t.st().editState, kDataState)
-                << "page " << t.st().pageMode << " help " << t.st().helpFlag << " focus "
-                << t.e.focus() << " box " << waitingBox(t.e) << " row " << t.st().row << "\n"
-                << allText(t.e);
-        }
+    std::string keyLine() const override { return "Text88"; }
+    std::vector<std::pair<std::string, std::string>> prompts() const override {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (int k = 1; k <= 10; ++k)
+            out.emplace_back("Text" + std::to_string(k), "Label" + std::to_string(k));
+        return out;
     }
+    // Checking and writing need a set on display.
+    std::string outputFault() override {
+        for (int n : {3, 4}) {
+            const ui::Control& c = e_->command(n);
+            if (c.visible && c.enabled && e_->state().callMode == kStartedAlone)
+                return c.name + " \"" + c.text + "\" is enabled before a set is shown";
+        }
+        return {};
+    }
+    // The working set and the archive sets 6 to 25 (1 to 5 come with the suite).
+    bool ownFile(const std::string& name) const override {
+        if (name == "dhf") return true;
+        for (int k = 6; k <= 25; ++k)
+            if (name == events::lower(archiveFileName(k))) return true;
+        return false;
+    }
+    // Esc on the key line ends the program (in call mode 2 after writing the set back).
+    bool escOnlyEnds(const std::string& name) const override { return name == "Text88"; }
+    bool clickEnds(const std::string& name) const override { return name == "Command5"; }
+
+    std::string describe() override {
+        const EditorState& s = e_->state();
+        return "call mode " + std::to_string(s.callMode) + ", page " + std::to_string(s.pageMode) +
+               ", edit state " + std::to_string(s.editState) + ", help " +
+               std::to_string(s.helpFlag) + ", row " + std::to_string(s.row) + ", focus " +
+               e_->focus();
+    }
+
+    std::string afterRun() override {
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            if (!ownFile(events::lower(name))) continue;
+            try {
+                readFactorSet(entry.path());
+            } catch (const std::exception& x) {
+                return name + " cannot be read back: " + x.what();
+            }
+        }
+        if (e_->quitRequested()) return {};
+        for (int i = 0; i < 20 && !e_->quitRequested() && e_->state().editState != kDataState; ++i)
+            finishInput(i);
+        if (e_->quitRequested() || e_->state().editState == kDataState) return {};
+        return "the data page does not come back: " + describe() + "\n" + allText(*e_);
+    }
+
+    std::string reached() override {
+        return "printouts tried " + std::to_string(printouts_) + ", runs that showed a set " +
+               std::to_string(dataPages_);
+    }
+
+private:
+    // The last prompt box on screen, "" when none is.
+    std::string waitingBox() {
+        std::string box;
+        for (int k = 1; k <= 7; ++k)
+            if (e_->textBox(k).visible && !e_->textBox(k).locked) box = e_->textBox(k).name;
+        return box;
+    }
+
+    // What a user does next to get the data page: a set chosen on the list, a plausible value
+    // in the prompt that waits, Enter on the key line.
+    void finishInput(int attempt) {
+        const EditorState& s = e_->state();
+        if (s.helpFlag) {
+            e_->key("Text88", ui::kKeyEnter);  // the help page leads back
+            return;
+        }
+        if (s.pageMode == kWriteDialogue) {
+            // Archived as 7, or nothing in call mode 2, then no printout.
+            if (!e_->textBox(2).visible) {
+                e_->textBox(1).text = s.callMode == kCalledByTkzaut ? "" : "7";
+                e_->key("Text1", ui::kKeyEnter);
+            }
+            e_->key("Text2", ui::kKeyEnter);
+            return;
+        }
+        if (s.editState == kListState && e_->cell(1).visible) {
+            e_->click("Text11");
+            return;
+        }
+        if (attempt >= 6) {
+            // No plain value suits (a bidirectional stress under a test stress of 0): a
+            // command leaves the input, and the help page leads back to the data.
+            e_->click("Command1");
+            return;
+        }
+        if (s.editState == kPinionMaterial || s.editState == kWheelMaterial) {
+            e_->click("Text16");  // the first material of the choice
+            return;
+        }
+        const std::string box = waitingBox();
+        if (box.empty()) {
+            e_->key("Text88", ui::kKeyEnter);
+            return;
+        }
+        // 1 suits every check but a bidirectional stress after a test stress of 1 or less.
+        e_->control(box).text = attempt % 2 ? "0" : "1";
+        e_->key(box, ui::kKeyEnter);
+    }
+
+    fs::path dir_;
+    Printer printer_;
+    int printouts_ = 0;  // up to the last start
+    int dataPages_ = 0;  // runs that showed a set
+    std::unique_ptr<Editor> e_;
+};
+
+TEST(RandomEvents, Tkzdati) {
+    EditorProgram p;
+    events::runEvents(p, "tkzdati");
 }
 
 }  // namespace

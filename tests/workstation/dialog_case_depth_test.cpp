@@ -360,6 +360,22 @@ TEST(CaseDepthDialogue, AnyOtherKeyGivesUpAndTheNextRunDeletesTheFiles) {
     EXPECT_EQ(s.st().caseDepth.gearSelector, 3);
 }
 
+// A key on the key line in the middle of the inputs gives the check up: the boxes serve
+// the other dialogues again (they once stayed with the check, and its handlers threw).
+TEST(CaseDepthDialogue, GivingUpDuringTheInputsFreesTheBoxes) {
+    Session s({}, shippedFolder());
+    preparedCheck(s, 1, kThreeLevels);
+    openInput(s);
+    s.w.click("Text88");
+    s.w.key("Text88", 'x');
+    EXPECT_EQ(s.st().caseDepthPhase, 0);
+    EXPECT_EQ(s.st().caseDepthInputFlag, 0);
+    s.w.click("Command2");  // the duty: KA in Text1, then the level count in Text2
+    enter(s, 1, "1,5");
+    EXPECT_EQ(s.st().duty().KA, 1.5);
+    EXPECT_EQ(s.w.focus(), "Text2");
+}
+
 // `tkz case-depth` on a case file with the same inputs as the window.
 TEST(CaseDepthAgainstTheCommand, TheSameTwelveValuesAndFiles) {
     const fs::path cliDir = shippedFolder("cli");

@@ -29,6 +29,27 @@ TEST(KeyLine, BackslashBeforeAnOutputOnlySaysSo) {
     EXPECT_EQ(s.st().dialogueCode, 0);
 }
 
+// The backslash hides the prompts: a dialogue that waited on them (the archive list, a
+// question of the output launch) gives way to the menu instead of leaving the user with no command.
+TEST(KeyLine, BackslashBeforeAnOutputLeavesAWaitingDialogueForTheMenu) {
+    Session s;
+    s.allSteps();
+    const auto enabled = commands(s.w, true);
+    s.w.click("Command3");  // the archive list, the three steps still done
+    ASSERT_TRUE(s.w.textBox(11).visible);
+    s.w.key("Text88", '\\');
+    EXPECT_TRUE(drew(s.w, kNeedsOutput));
+    EXPECT_FALSE(s.w.textBox(11).visible);
+    EXPECT_EQ(commands(s.w, true), enabled);
+    EXPECT_EQ(s.w.focus(), "Text88");
+
+    s.w.click("Command12");  // ISO: the face-width question waits on the key line
+    ASSERT_EQ(s.st().rating.duty.faceWidthQuestion, 1);
+    s.w.key("Text88", '\\');
+    EXPECT_EQ(s.st().rating.duty.faceWidthQuestion, 0);
+    EXPECT_EQ(commands(s.w, true), enabled);
+}
+
 TEST(KeyLine, BackslashAfterAnOutputOpensTheTargetLifePrompt) {
     Session s;
     s.allSteps();

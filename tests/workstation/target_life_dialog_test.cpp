@@ -189,6 +189,24 @@ TEST(TargetLifeDialogue, AnIsoSearchAfterAnAgmaOutputNeedsTheFaceWidths) {
     EXPECT_TRUE(s.w.command(11).enabled);
 }
 
+// The commands stay enabled while the life is asked for: a new duty takes Text5 back for
+// its hours (the entry once kept it, and the duty could never be finished).
+TEST(TargetLifeDialogue, ANewDutyLeavesTheLifeEntry) {
+    Session s({}, shippedFolder());
+    readyToChoose(s);
+    s.w.key("Text10", '1');
+    ASSERT_EQ(s.w.focus(), "Text5");
+    s.w.click("Command2");
+    type(s, "Text1", "1");
+    type(s, "Text2", "1");
+    type(s, "Text3", "1500");
+    type(s, "Text4", "3000");
+    type(s, "Text5", "1000");
+    EXPECT_EQ(s.st().dutyFlag, 1);
+    EXPECT_EQ(s.st().targetLifeSearch, 0);
+    EXPECT_EQ(s.st().duty().hours[1], 1000.0);
+}
+
 TEST(TargetLifeDialogue, BackslashLeavesASummaryPage) {
     Session s({}, shippedFolder());
     SampleSetup o;
