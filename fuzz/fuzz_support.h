@@ -5,6 +5,8 @@
 // through the file's writer and read back to the very same file.
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <string_view>
 
 #include "formats/encoding.h"
+#include "formats/format_error.h"
 
 namespace tkz::fuzz {
 
@@ -88,6 +91,22 @@ void checkRoundTrip(const File& first, Read read, Bytes bytes) {
     if (readsBackAsWritten(written) && bytes(second) != written) {
         finding("the file written from what was read reads back as different content");
     }
+}
+
+// The whole of a file-reader target: the reader on the input; its own errors end the input,
+// anything it reads must pass the round trip.
+template <class Read, class Bytes>
+int readerTarget(const std::uint8_t* data, std::size_t size, Read read, Bytes bytes) {
+    decltype(read(scratchPath())) file;
+    try {
+        file = read(scratchFile(asBytes(data, size)));
+    } catch (const FormatError&) {
+        return 0;
+    } catch (const FileError&) {
+        return 0;
+    }
+    checkRoundTrip(file, read, bytes);
+    return 0;
 }
 
 }  // namespace tkz::fuzz

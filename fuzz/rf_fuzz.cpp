@@ -1,22 +1,11 @@
-// The RF reader on arbitrary bytes: only the reader's own errors may come out, and what it reads
-// must go through the writer and read back the same.
+// The RF reader on arbitrary bytes: only the reader's own errors may come out, and what it
+// reads must go through the writer and read back the same.
 #include <cstddef>
 #include <cstdint>
 
-#include "formats/format_error.h"
 #include "formats/rf_file.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tkz;
-    RfFile file;
-    try {
-        file = readRf(fuzz::scratchFile(fuzz::asBytes(data, size)));
-    } catch (const FormatError&) {
-        return 0;
-    } catch (const FileError&) {
-        return 0;
-    }
-    fuzz::checkRoundTrip(file, readRf, rfBytes);
-    return 0;
+    return tkz::fuzz::readerTarget(data, size, tkz::readRf, tkz::rfBytes);
 }
