@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <variant>
@@ -244,7 +245,12 @@ void ensureGuiApplication() {
     static int argc = 1;
     static char name[] = "tkz";
     static char* argv[] = {name, nullptr};
+    // The process keeps the locale it had: QGuiApplication takes the desktop's, and the
+    // messages of the tkz command (the system's words among them) would change language
+    // half-way through a run.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
     static QGuiApplication app(argc, argv);
+    std::setlocale(LC_ALL, locale.c_str());
     installFontSubstitutions();
 }
 
