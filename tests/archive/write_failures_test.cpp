@@ -14,18 +14,6 @@ namespace {
 using test::FailingFolder;
 using test::WriteFailure;
 
-std::string reason(WriteFailure f) {
-    switch (f) {
-        case WriteFailure::ReadOnly:
-            return "la cartella è di sola lettura";
-        case WriteFailure::Missing:
-            return "la cartella non esiste";
-        case WriteFailure::Full:
-            return "il disco è pieno";
-    }
-    return {};
-}
-
 void seed(const fs::path& dir) {
     for (int k = 1; k <= 5; ++k)
         fs::copy_file(kShippedData / archiveFileName(k), dir / archiveFileName(k));
@@ -84,7 +72,7 @@ TEST_P(EditorWrites, AreToldAndLeaveTheEarlierFiles) {
         ASSERT_TRUE(folder.arm());
         row.act(t);
         const bool gone = GetParam() == WriteFailure::Missing;
-        std::string told = row.told + reason(GetParam());
+        std::string told = row.told + test::italianReason(GetParam());
         if (row.keepsTheEarlierFile && !gone) told += ";  il file di prima resta com'era";
         EXPECT_TRUE(drewPart(t.e, told + ".")) << allText(t.e);
         if (gone) {

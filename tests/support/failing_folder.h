@@ -137,4 +137,17 @@ inline std::vector<std::pair<std::string, std::string>> folderSnapshot(
     return out;
 }
 
+// What the Italian programs say after "non si è potuto scrivere: " for each failure.
+inline std::string italianReason(WriteFailure f) {
+    switch (f) {
+        case WriteFailure::ReadOnly:
+            return "la cartella è di sola lettura";
+        case WriteFailure::Missing:
+            return "la cartella non esiste";
+        case WriteFailure::Full:
+            return "il disco è pieno";
+    }
+    return {};
+}
+
 }  // namespace tkz::test

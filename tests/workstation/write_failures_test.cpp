@@ -14,19 +14,6 @@ namespace {
 using test::FailingFolder;
 using test::WriteFailure;
 
-// What the user reads after "non si è potuto scrivere: ".
-std::string reason(WriteFailure f) {
-    switch (f) {
-        case WriteFailure::ReadOnly:
-            return "la cartella è di sola lettura";
-        case WriteFailure::Missing:
-            return "la cartella non esiste";
-        case WriteFailure::Full:
-            return "il disco è pieno";
-    }
-    return {};
-}
-
 bool drewPart(const Workstation& w, const std::string& part) {
     return allText(w).find(part) != std::string::npos;
 }
@@ -127,7 +114,7 @@ TEST_P(WorkstationWrites, AreToldAndLeaveTheEarlierFiles) {
             EXPECT_TRUE(drewPart(s.w, row.toldWhenGone)) << allText(s.w);
         } else {
             EXPECT_TRUE(drewPart(s.w, row.told)) << allText(s.w);
-            EXPECT_TRUE(drewPart(s.w, reason(GetParam()))) << allText(s.w);
+            EXPECT_TRUE(drewPart(s.w, test::italianReason(GetParam()))) << allText(s.w);
         }
         EXPECT_EQ(s.launcher.started, started);
         if (GetParam() == WriteFailure::Missing) {
