@@ -33,6 +33,17 @@ int controlNumber(const std::string& name, ui::ControlKind kind) {
     return (id && id->kind == kind) ? id->number : 0;
 }
 
+// Whatever waited for a key (a summary page, the option menu, the archive list, a question of
+// the output launch) is left, and the menu's dialogue code is back.
+void leaveWaitingDialogue(WorkstationState& s) {
+    s.dialogueCode = kMenu;
+    s.outputPage = 0;
+    s.helpFlag = 0;
+    s.options().optionsFlag = 0;
+    s.duty().faceWidthQuestion = 0;
+    if (s.duty().rimState == 1) s.duty().rimState = 0;
+}
+
 }  // namespace
 
 Workstation::Workstation(Variant variant, std::filesystem::path folder)
@@ -812,12 +823,7 @@ void Workstation::targetLifeKey() {
     if (s.outputFlag) {
         // Whatever waited for a key (a summary page, the option menu, a question of the
         // output launch) is left: the target-life dialogue takes over.
-        s.dialogueCode = kMenu;
-        s.outputPage = 0;
-        s.helpFlag = 0;
-        s.options().optionsFlag = 0;
-        s.duty().faceWidthQuestion = 0;
-        if (s.duty().rimState == 1) s.duty().rimState = 0;
+        leaveWaitingDialogue(s);
         for (int n : {11, 12, 13}) command(n).enabled = false;
         putLine(text::kTargetLifeTitle, 1.0);
         label(10).text = text::kTargetLifeChoice;
@@ -829,12 +835,7 @@ void Workstation::targetLifeKey() {
         // With the prompts hidden, a dialogue that waited (the archive list, a question of the
         // output launch ...) could not go on and left no command: back to the menu.
         if (!command(1).visible) {
-            s.dialogueCode = kMenu;
-            s.outputPage = 0;
-            s.helpFlag = 0;
-            s.options().optionsFlag = 0;
-            s.duty().faceWidthQuestion = 0;
-            if (s.duty().rimState == 1) s.duty().rimState = 0;
+            leaveWaitingDialogue(s);
             s.caseDepthPhase = 0;
             s.caseDepthInputFlag = 0;
             sCommSi();
