@@ -2,18 +2,22 @@
 // case there, the geometry file is written from its pair data, the case is rated with
 // `tkz rate --json`, the re-computation is run on the same case, and every item of
 // "vectors", "safety", "lives" and "pair" must agree to 1e-9 relative (1e-12 absolute near
-// zero). Every differing item is reported by name and 1-based position.
+// zero). Every differing item is reported by name and 1-based position. Random cases of the
+// rating sweep are compared the same way.
 #include <gtest/gtest.h>
 #include <toml++/toml.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "rate_fixture.h"
+#include "sweep_cases.h"
 
 namespace tkz::test {
 namespace {
@@ -91,6 +95,21 @@ void compare(const json& mine, const json& theirs, const std::string& where,
     }
 }
 
+// The differences of the four compared parts, one line each.
+std::string differencesOf(const json& mine, const json& theirs) {
+    std::vector<std::string> differences;
+    for (const char* part : {"vectors", "safety", "lives", "pair"}) {
+        if (!theirs.contains(part)) {
+            differences.push_back(std::string("the cross-check gave no \"") + part + "\"");
+            continue;
+        }
+        compare(mine.contains(part) ? mine[part] : json(), theirs[part], part, differences);
+    }
+    std::string report;
+    for (const std::string& d : differences) report += "  " + d + "\n";
+    return report;
+}
+
 class Crosscheck : public TkzRun, public testing::WithParamInterface<std::string> {};
 
 TEST_P(Crosscheck, EngineAgreesWithTheIndependentComputation) {
@@ -120,18 +139,49 @@ TEST_P(Crosscheck, EngineAgreesWithTheIndependentComputation) {
                                   quoted(dir / "case.toml"));
     ASSERT_EQ(checked.status, 0) << "python3 and the cross-check must run: " << checked.err;
 
-    const json mine = json::parse(bytesOf(root_ / "tkz.json"));
-    const json theirs = json::parse(checked.out);
-    std::vector<std::string> differences;
-    for (const char* part : {"vectors", "safety", "lives", "pair"}) {
-        ASSERT_TRUE(theirs.contains(part)) << "the cross-check gave no \"" << part << "\"";
-        compare(mine.contains(part) ? mine[part] : json(), theirs[part], part, differences);
+    const std::string report =
+        differencesOf(json::parse(bytesOf(root_ / "tkz.json")), json::parse(checked.out));
+    EXPECT_TRUE(report.empty()) << GetParam() << ": items differ\n" << report;
+}
+
+// Random cases of the rating sweep (tests/cli/sweep_cases.h) rated by `tkz rate --json` and by
+// the re-computation: both rate a case and agree on every item, or both refuse it.
+// TKZ_CROSSCHECK_RUNS (default 40) and TKZ_CROSSCHECK_SEED set the sweep.
+using CrosscheckSweep = TkzRun;
+
+TEST_F(CrosscheckSweep, RandomCasesAgreeWithTheIndependentComputation) {
+    const std::uint64_t runs = envNumber("TKZ_CROSSCHECK_RUNS", 40);
+    const std::uint64_t base = envNumber("TKZ_CROSSCHECK_SEED", 20261213);
+    const fs::path work = workFolder();
+    int compared = 0;
+    int refused = 0;
+    for (std::uint64_t k = 0; k < runs && !HasFailure(); ++k) {
+        const SweepCase sc = makeSweepCase(sweepCaseSeed(base, k));
+        const fs::path dir = root_ / "case";
+        fs::remove_all(dir);
+        writeSweepCase(sc, dir);
+        const std::string in = "cd " + quoted(dir) + " && ";
+        const Outcome rated = shell(in + "TKZ_DATA_DIR=" + quoted(kDataDir) + " " +
+                                    quoted(tkz()) + " rate case.toml --dir " + quoted(work) +
+                                    " --json tkz.json");
+        const Outcome checked = shell(in + "python3 " +
+                                      quoted(kCrosscheckDir / "crosscheck.py") +
+                                      " crosscheck.toml");
+        const std::string replay = "TKZ_SWEEP_CASE=" + std::to_string(sc.seed) + " (" +
+                                   sc.summary + ")";
+        if (rated.status != 0 && checked.status != 0) {
+            ++refused;
+            continue;
+        }
+        ASSERT_EQ(rated.status, 0) << replay << ": only tkz refused it: " << rated.err;
+        ASSERT_EQ(checked.status, 0) << replay << ": only the cross-check refused it: "
+                                     << checked.err;
+        const std::string report =
+            differencesOf(json::parse(bytesOf(dir / "tkz.json")), json::parse(checked.out));
+        EXPECT_TRUE(report.empty()) << replay << ": items differ\n" << report;
+        ++compared;
     }
-    std::string report;
-    for (const std::string& d : differences) report += "  " + d + "\n";
-    EXPECT_TRUE(differences.empty())
-        << GetParam() << ": " << differences.size() << " items differ\n"
-        << report;
+    std::printf("[ crosscheck ] %d cases agree, %d refused by both\n", compared, refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Crosscheck, testing::ValuesIn(caseNames()),

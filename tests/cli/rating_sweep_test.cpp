@@ -61,11 +61,6 @@ double threadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
-}
-
 // --- the seed of the run in progress, for a crash or a hang --------------------------------
 
 char gCurrent[96] = "";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <utility>
@@ -340,6 +341,11 @@ std::string writeTools(Rng& r, const GearPair& pair, CaseText& t) {
 }
 
 }  // namespace
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
+}
 
 std::uint64_t sweepCaseSeed(std::uint64_t base, std::uint64_t k) {
     Rng r(base + k * 0x9E3779B97F4A7C15ull);

@@ -29,6 +29,9 @@ SweepCase makeSweepCase(std::uint64_t seed);
 // unrelated).
 std::uint64_t sweepCaseSeed(std::uint64_t base, std::uint64_t k);
 
+// The whole number an environment variable sets (decimal, or hex with 0x), else fallback.
+std::uint64_t envNumber(const char* name, std::uint64_t fallback);
+
 // The geometry of a case as the pair data of a PAIR.toml (`tkz geometry write` takes it).
 std::string describePair(const GearPair& pair);
 
