@@ -58,3 +58,14 @@ function(tkz_link_toml target)
     target_link_libraries(${target} ${scope} PkgConfig::TOMLPP)
   endif()
 endfunction()
+
+# A whole-program check written as a shell script: tests/LABEL/SCRIPT, called with a build
+# folder and the sources. The label names the test (LABEL.NAME) and keeps it out of the
+# Italian and sanitizer passes of ./tkz.
+function(tkz_script_test label name script build_dir timeout)
+  add_test(NAME ${label}.${name}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${label}/${script}
+                   ${build_dir} ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT ${timeout}
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

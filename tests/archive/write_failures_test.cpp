@@ -75,11 +75,7 @@ TEST_P(EditorWrites, AreToldAndLeaveTheEarlierFiles) {
         std::string told = row.told + test::italianReason(GetParam());
         if (row.keepsTheEarlierFile && !gone) told += ";  il file di prima resta com'era";
         EXPECT_TRUE(drewPart(t.e, told + ".")) << allText(t.e);
-        if (gone) {
-            EXPECT_FALSE(fs::exists(folder.dir()));
-        } else {
-            EXPECT_EQ(test::folderSnapshot(folder.dir()), before);
-        }
+        EXPECT_TRUE(test::keptAsBefore(folder, before));
         // Esc cannot end the check while the workstation would get the set of before.
         if (row.calledByTheWorkstation) {
             t.keyLine(ui::kKeyEsc);

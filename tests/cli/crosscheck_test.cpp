@@ -160,13 +160,10 @@ TEST_F(CrosscheckSweep, RandomCasesAgreeWithTheIndependentComputation) {
         const fs::path dir = root_ / "case";
         fs::remove_all(dir);
         writeSweepCase(sc, dir);
-        const std::string in = "cd " + quoted(dir) + " && ";
-        const Outcome rated = shell(in + "TKZ_DATA_DIR=" + quoted(kDataDir) + " " +
-                                    quoted(tkz()) + " rate case.toml --dir " + quoted(work) +
-                                    " --json tkz.json");
-        const Outcome checked = shell(in + "python3 " +
-                                      quoted(kCrosscheckDir / "crosscheck.py") +
-                                      " crosscheck.toml");
+        const Outcome rated = tkzRun("rate " + quoted(dir / "case.toml") + " --dir " +
+                                     quoted(work) + " --json " + quoted(dir / "tkz.json"));
+        const Outcome checked = shell("python3 " + quoted(kCrosscheckDir / "crosscheck.py") +
+                                      " " + quoted(dir / "crosscheck.toml"));
         const std::string replay = "TKZ_SWEEP_CASE=" + std::to_string(sc.seed) + " (" +
                                    sc.summary + ")";
         if (rated.status != 0 && checked.status != 0) {

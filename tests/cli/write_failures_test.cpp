@@ -106,11 +106,7 @@ TEST_P(TkzWrites, ExitWithStatusOneAndLeaveTheEarlierFiles) {
         EXPECT_EQ(o.status, 1) << o.out << o.err;
         EXPECT_TRUE(saysWhy(o.err, GetParam())) << o.err;
         EXPECT_EQ(claimedIn(o.out, folder.dir()), std::vector<std::string>{});
-        if (GetParam() == WriteFailure::Missing) {
-            EXPECT_FALSE(fs::exists(folder.dir()));
-        } else {
-            EXPECT_EQ(folderSnapshot(folder.dir()), before);
-        }
+        EXPECT_TRUE(keptAsBefore(folder, before));
     }
 }
 

@@ -63,11 +63,7 @@ TEST_P(FormatsWrites, CarryTheCauseAndKeepTheEarlierFiles) {
             set.commit();
         },
         FileWriteError);
-    if (GetParam() == WriteFailure::Missing) {
-        EXPECT_FALSE(std::filesystem::exists(folder.dir()));
-    } else {
-        EXPECT_EQ(test::folderSnapshot(folder.dir()), before);
-    }
+    EXPECT_TRUE(test::keptAsBefore(folder, before));
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FormatsWrites, ::testing::ValuesIn(test::kAllWriteFailures),

@@ -65,11 +65,7 @@ TEST_P(ReportWrites, AreToldInTheReportsLanguageAndLeaveTheEarlierFile) {
         EXPECT_TRUE(w.control("Label2").visible);
         EXPECT_TRUE(told.empty());
         EXPECT_FALSE(w.quitRequested());
-        if (GetParam() == WriteFailure::Missing) {
-            EXPECT_FALSE(fs::exists(folder.dir()));
-        } else {
-            EXPECT_EQ(folderSnapshot(folder.dir()), before);
-        }
+        EXPECT_TRUE(keptAsBefore(folder, before));
     }
 }
 

@@ -6,6 +6,7 @@
 // a write fail, and chmod would give another cause than a read-only folder); when the mount is
 // refused, available() says why and the test skips that row.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -123,10 +124,11 @@ private:
 };
 
 // The names and bytes of the plain files in a folder (empty when it is not there).
-inline std::vector<std::pair<std::string, std::string>> folderSnapshot(
-    const std::filesystem::path& dir) {
+using FolderSnapshot = std::vector<std::pair<std::string, std::string>>;
+
+inline FolderSnapshot folderSnapshot(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
-    std::vector<std::pair<std::string, std::string>> out;
+    FolderSnapshot out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         std::ifstream in(e.path(), std::ios::binary);
@@ -135,6 +137,25 @@ inline std::vector<std::pair<std::string, std::string>> folderSnapshot(
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// After a refused write: a removed folder is not made again, any other holds what it held.
+inline ::testing::AssertionResult keptAsBefore(const FailingFolder& folder,
+                                               const FolderSnapshot& before) {
+    if (folder.how() == WriteFailure::Missing) {
+        if (!std::filesystem::exists(folder.dir())) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << folder.dir() << " was made again";
+    }
+    const FolderSnapshot now = folderSnapshot(folder.dir());
+    if (now == before) return ::testing::AssertionSuccess();
+    auto names = [](const FolderSnapshot& files) {
+        std::string out;
+        for (const auto& [name, bytes] : files)
+            out += " " + name + " (" + std::to_string(bytes.size()) + " bytes)";
+        return out;
+    };
+    return ::testing::AssertionFailure()
+           << "the folder changed: before" << names(before) << "; now" << names(now);
 }
 
 // What the Italian programs say after "non si è potuto scrivere: " for each failure.

@@ -117,11 +117,7 @@ TEST_P(WorkstationWrites, AreToldAndLeaveTheEarlierFiles) {
             EXPECT_TRUE(drewPart(s.w, test::italianReason(GetParam()))) << allText(s.w);
         }
         EXPECT_EQ(s.launcher.started, started);
-        if (GetParam() == WriteFailure::Missing) {
-            EXPECT_FALSE(fs::exists(folder.dir()));
-        } else {
-            EXPECT_EQ(test::folderSnapshot(folder.dir()), before);
-        }
+        EXPECT_TRUE(test::keptAsBefore(folder, before));
     }
 }
 
